@@ -1,0 +1,51 @@
+#pragma once
+// The command-line front end: one parser, commands registered by their own files.
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "engine/core/date.h"
+#include "engine/core/text_catalogue.h"
+
+namespace qw::cli {
+
+// Exit statuses of the command-line contract.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;    // a calculation failed ("Error")
+inline constexpr int kExitBadInput = 2;  // bad input or usage
+
+struct CliEnv {
+    Language language;
+    Day today;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// A bad argument found by a command's own checks: the message goes to stderr with
+// exit status 2.
+class BadInput : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using CommandAction = std::function<int(const CliEnv&)>;
+struct Command {
+    CLI::App* app;
+    CommandAction action;
+};
+
+void RegisterDiffCommand(CLI::App& app, std::vector<Command>& commands);
+void RegisterHolidaysCommand(CLI::App& app, std::vector<Command>& commands);
+void RegisterInfoCommand(CLI::App& app, std::vector<Command>& commands);
+void RegisterStatesCommands(CLI::App& app, std::vector<Command>& commands);
+
+// The whole program; main() is a thin wrapper so tests and fuzzers can run it in-process.
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The user's interface language from LC_ALL / LC_MESSAGES / LANG (German when it is German).
+Language LanguageFromEnvironment();
+
+}  // namespace qw::cli

@@ -1,0 +1,95 @@
+#pragma once
+// Day numbers and the calendar operations every calculation relies on.
+//
+// A date is a whole day number counted from 30.12.1899 (day 0). Dates a user enters or
+// sees must lie in 01.01.0100 .. 31.12.9999; intermediate values of a calculation may
+// leave that range (they are computed on the proleptic Gregorian calendar).
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace qw {
+
+using Day = std::int32_t;
+
+inline constexpr Day kMinDay = -657434;  // 01.01.0100
+inline constexpr Day kMaxDay = 2958465;  // 31.12.9999
+
+// Thrown when a date that must be shown or entered lies outside kMinDay..kMaxDay.
+class DateRangeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Ymd {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    friend bool operator==(const Ymd&, const Ymd&) = default;
+};
+
+// Exact conversions; valid far beyond the user range (years -32767..32767).
+Day DayFromYmd(int year, int month, int day);
+Ymd YmdFromDay(Day day);
+
+inline bool IsInDateRange(Day d) { return d >= kMinDay && d <= kMaxDay; }
+// Returns d, or throws DateRangeError when it lies outside the user range.
+Day CheckedDay(Day d);
+
+int YearOf(Day d);
+int MonthOf(Day d);
+int DayOfMonth(Day d);
+int QuarterOf(Day d);
+
+enum class WeekStart { Sunday, Monday };
+// 1..7; Sunday = 1 by default, Monday = 1 with WeekStart::Monday.
+int WeekdayNumber(Day d, WeekStart start = WeekStart::Sunday);
+
+// Month and day are normalised: day 0 is the last day of the previous month, month 13
+// is January of the next year, and so on.
+Day MakeDate(int year, int month, int day);
+Day LastDayOfMonth(int year, int month);
+int DaysInMonth(int year, int month);
+bool IsLeapYear(int year);
+
+enum class Interval { Day, Week, WeekOfYear, Month, Quarter, Year };
+// "d", "w", "ww", "m", "q", "yyyy"; nullopt for anything else.
+std::optional<Interval> IntervalFromCode(std::string_view code);
+
+// Number of interval boundaries between two dates (negative when `to` is before `from`).
+std::int64_t IntervalDiff(Interval interval, Day from, Day to);
+// `date` moved by `count` units; months clip to the month's end. Interval::Week is not
+// an adding unit and is treated like WeekOfYear. Throws DateRangeError only when the
+// result leaves the representable years (-32767..32767).
+Day IntervalAdd(Interval interval, std::int64_t count, Day date);
+
+// Pattern language: dd ddd dddd mm mmmm yyyy w and "/" (date separator "."); longest
+// token first, everything else copied.
+std::string FormatDate(Day d, std::string_view pattern, WeekStart start = WeekStart::Sunday);
+// "dd.mm.yyyy"
+std::string ShortDate(Day d);
+// "Dienstag, 15. Juni 2010"
+std::string LongDate(Day d);
+// The long form of a date given as text; throws DateRangeError when it is no date.
+std::string FormatLongDate(std::string_view dateText);
+
+// d.m.yyyy with "." or "/" as separators, leading zeros optional, a 3- or 4-digit year.
+// Anything else (or a date outside the user range) is not a date.
+std::optional<Day> ParseDate(std::string_view text);
+inline bool IsDate(std::string_view text) { return ParseDate(text).has_value(); }
+// ParseDate, throwing DateRangeError when the text is no date.
+Day ParseDateOrThrow(std::string_view text);
+// ParseDate(prefix + year), prefix a "TT.MM." text.
+Day DateFromDayMonth(std::string_view prefix, int year);
+
+std::string_view GermanWeekdayName(int weekdaySundayFirst);  // 1..7
+std::string_view GermanWeekdayAbbrev(int weekdaySundayFirst);
+std::string_view GermanMonthName(int month);  // 1..12
+
+// A 16-bit value read as unsigned.
+std::uint32_t CIntToUInt(std::int16_t value);
+
+}  // namespace qw

@@ -1,0 +1,96 @@
+#pragma once
+// The date-difference calculation as a pure function: the inputs of the tab in, the
+// texts of every result field, their red marks, the history log and the overview lists out.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/progress.h"
+#include "engine/core/text_catalogue.h"
+#include "engine/difference/overview_lists.h"
+
+namespace qw {
+
+enum class DiffMode { Until = 0, Plus = 1, Minus = 2 };  // optDiff "bis", "plus", "minus"
+
+struct DifferenceInputs {
+    std::string startText;  // txtDatum1 as it holds it (may be no date)
+    std::string endText;    // txtDatum2
+    DiffMode mode = DiffMode::Until;
+    std::string plusDays = "0";   // txtPlusDays as typed
+    std::string minusDays = "0";  // txtMinusDays as typed
+    std::string unitText;         // cboUnit text (text 239..242 of the language)
+    bool includeStartDate = true;
+    bool showCalcInfo = true;
+    bool pmInWorkdays = false;
+    bool sixDayWeek = false;
+    bool subDays = false;
+    std::string subDaysText = "0";
+    bool onlyHolidaysNotSaturday = true;
+    bool onlyHolidaysNotSunday = true;
+    std::string stateName;  // cboHolidayRestriction text
+    Language language = Language::German;
+};
+
+// The result fields, in the order the JSON output lists them.
+enum class ResultField {
+    StartDate,        // txtStartDate
+    EndDate,          // txtEndDate
+    Years,            // txtJahre
+    Months,           // txtMonate
+    Weeks,            // txtWeeks
+    Days,             // txtErgebnis
+    Hours,            // txtStunden
+    Minutes,          // txtMinuten
+    Quarters,         // txtQuarters
+    Hierarchical,     // txtHierarchical
+    Workdays,         // txtWorkdays
+    CalendarWeeks,    // txtCalendarWeeks
+    Saturdays,        // txtCountSaturdays
+    Sundays,          // txtCountSundays
+    Holidays,         // txtFeiertageErgebnis
+    BridgingDays,     // txtBridgingDaysResult
+};
+inline constexpr std::size_t kResultFieldCount = 16;
+// The control name of a field ("txtJahre").
+const char* ResultFieldName(ResultField field);
+
+enum class DiffOutcome {
+    Done,          // ran to the end
+    EqualDates,    // start equals end: results stay "0"
+    InputMessage,  // an input was refused; nothing changed but the focus
+    Failed,        // the failure exit: message "Error" under the application title
+};
+
+struct InputMessage {
+    int textNumber = 0;   // 144 or 146
+    int titleNumber = 0;  // 145 or 147
+    std::string focusControl;  // "txtDatum1", "txtDatum2", "txtPlusDays", "txtMinusDays"
+};
+
+struct DifferenceResult {
+    DiffOutcome outcome = DiffOutcome::Done;
+    std::optional<InputMessage> message;  // with InputMessage
+    // Texts of the result fields after the run. For InputMessage they are not meant to be
+    // written (fieldsWritten == false).
+    bool fieldsWritten = false;
+    std::array<std::string, kResultFieldCount> fields;
+    std::array<bool, kResultFieldCount> red{};
+    // The end picker receives this short date (modes plus and minus).
+    std::optional<std::string> newEndText;
+    // The new history log; nullopt keeps the previous one.
+    std::optional<std::string> history;
+    // The overview lists of this run (empty lists after an input message).
+    std::shared_ptr<OverviewLists> overview;
+
+    const std::string& Field(ResultField f) const { return fields[static_cast<std::size_t>(f)]; }
+    bool IsRed(ResultField f) const { return red[static_cast<std::size_t>(f)]; }
+};
+
+// progress may be null (chkShowCalcInfo not ticked: nothing is shown).
+DifferenceResult CalculateDifference(const DifferenceInputs& inputs, ProgressSink* progress);
+
+}  // namespace qw

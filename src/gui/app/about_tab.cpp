@@ -1,0 +1,11 @@
+#include "gui/app/about_tab.h"
+
+#include "gui/app/frm_main.h"
+
+namespace qw::gui {
+
+AboutTab::AboutTab(FrmMain* main, QWidget* parent) : QWidget(parent), main_(main) {}
+
+void AboutTab::ApplyCaptions() {}
+
+}  // namespace qw::gui

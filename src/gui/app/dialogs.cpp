@@ -1,0 +1,59 @@
+#include "gui/app/dialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace qw::gui {
+namespace {
+
+Dialogs* g_installed = nullptr;
+
+QMessageBox::Icon ToQt(Dialogs::Icon icon) {
+    switch (icon) {
+        case Dialogs::Icon::Information: return QMessageBox::Information;
+        case Dialogs::Icon::Warning: return QMessageBox::Warning;
+        case Dialogs::Icon::Question: return QMessageBox::Question;
+        case Dialogs::Icon::Critical: return QMessageBox::Critical;
+        case Dialogs::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+Dialogs& Dialogs::Get() {
+    static QtDialogs real;
+    return g_installed != nullptr ? *g_installed : real;
+}
+
+void Dialogs::Install(Dialogs* dialogs) { g_installed = dialogs; }
+
+void QtDialogs::Message(QWidget* parent, const QString& text, const QString& title, Icon icon) {
+    QMessageBox box(ToQt(icon), title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool QtDialogs::AskYesNo(QWidget* parent, const QString& text, const QString& title, Icon icon) {
+    QMessageBox box(ToQt(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const QString& filter,
+                                               const QString& startName) {
+    // The catalogue writes filters as "description|pattern"; Qt wants "description (pattern)".
+    const QString description = filter.section('|', 0, 0);
+    const QString name = QFileDialog::getSaveFileName(parent, QString(), startName, description);
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
+std::optional<QString> QtDialogs::InputText(QWidget* parent, const QString& prompt,
+                                            const QString& title, const QString& initial) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+}  // namespace qw::gui

@@ -1,0 +1,96 @@
+#include "gui/app/frm_main.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "engine/core/version.h"
+#include "gui/app/about_tab.h"
+#include "gui/app/app_context.h"
+#include "gui/app/calendar_tab.h"
+#include "gui/dateinfo/date_info_tab.h"
+#include "gui/difference/diff_tab.h"
+#include "gui/holidayviews/holiday_tab.h"
+
+namespace qw::gui {
+namespace {
+
+// Sizes are designed in twips; 15 twips make one pixel at 96 dpi.
+constexpr int TwipsToPixels(int twips) { return twips / 15; }
+
+}  // namespace
+
+FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(47, 118, 249));
+    setPalette(pal);
+    setFixedSize(TwipsToPixels(8655), TwipsToPixels(8415));
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    diffTab_ = new DiffTab(this);
+    holidayTab_ = new HolidayTab(this);
+    calendarTab_ = new CalendarTab(this);
+    dateInfoTab_ = new DateInfoTab(this);
+    aboutTab_ = new AboutTab(this);
+    SSTab1->addTab(diffTab_, QString());
+    SSTab1->addTab(holidayTab_, QString());
+    SSTab1->addTab(calendarTab_, QString());
+    SSTab1->addTab(dateInfoTab_, QString());
+    SSTab1->addTab(aboutTab_, QString());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(SSTab1);
+
+    // Closing keys work in every control: the window sees their keys first.
+    qApp->installEventFilter(this);
+    ApplyCaptions();
+}
+
+void FrmMain::ApplyCaptions() {
+    setWindowTitle(T(101) + QStringLiteral(" v%1.%2").arg(kVersionMajor).arg(kVersionMinor));
+    SSTab1->setTabText(kDiffTab, T(102));
+    SSTab1->setTabText(kHolidayTab, T(103));
+    SSTab1->setTabText(kCalendarTab, T(104));
+    SSTab1->setTabText(kDateInfoTab, T(274));
+    SSTab1->setTabText(kAboutTab, T(105));
+    diffTab_->ApplyCaptions();
+    holidayTab_->ApplyCaptions();
+    calendarTab_->ApplyCaptions();
+    dateInfoTab_->ApplyCaptions();
+    aboutTab_->ApplyCaptions();
+}
+
+bool FrmMain::IsClosingKey(const QKeyEvent* event) const {
+    if (event->key() == Qt::Key_Escape) return true;
+    return event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier;
+}
+
+bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        // Only keys meant for this window close it; side windows handle their own Esc.
+        if (widget != nullptr && widget->window() == this &&
+            IsClosingKey(static_cast<QKeyEvent*>(event))) {
+            close();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmMain::keyPressEvent(QKeyEvent* event) {
+    if (IsClosingKey(event)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace qw::gui

@@ -1,0 +1,55 @@
+#pragma once
+// The main window: five tabs on a blue background, fixed size.
+
+#include <QWidget>
+
+#include "gui/app/text_file_saver.h"
+
+class QTabWidget;
+
+namespace qw::gui {
+
+class DiffTab;
+class HolidayTab;
+class CalendarTab;
+class DateInfoTab;
+class AboutTab;
+
+class FrmMain : public QWidget {
+    Q_OBJECT
+public:
+    enum TabIndex { kDiffTab = 0, kHolidayTab = 1, kCalendarTab = 2, kDateInfoTab = 3, kAboutTab = 4 };
+
+    explicit FrmMain(QWidget* parent = nullptr);
+
+    void ApplyCaptions();
+
+    QTabWidget* Tabs() const { return SSTab1; }
+    DiffTab* diffTab() const { return diffTab_; }
+    HolidayTab* holidayTab() const { return holidayTab_; }
+    CalendarTab* calendarTab() const { return calendarTab_; }
+    DateInfoTab* dateInfoTab() const { return dateInfoTab_; }
+    AboutTab* aboutTab() const { return aboutTab_; }
+
+    // The one save dialog memory shared by every export of the main window.
+    SaveDialogMemory& saveMemory() { return saveMemory_; }
+
+    bool IsLoading = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool IsClosingKey(const QKeyEvent* event) const;
+
+    QTabWidget* SSTab1 = nullptr;
+    DiffTab* diffTab_ = nullptr;
+    HolidayTab* holidayTab_ = nullptr;
+    CalendarTab* calendarTab_ = nullptr;
+    DateInfoTab* dateInfoTab_ = nullptr;
+    AboutTab* aboutTab_ = nullptr;
+    SaveDialogMemory saveMemory_;
+};
+
+}  // namespace qw::gui

@@ -1,0 +1,11 @@
+#include "gui/dateinfo/date_info_tab.h"
+
+#include "gui/app/frm_main.h"
+
+namespace qw::gui {
+
+DateInfoTab::DateInfoTab(FrmMain* main, QWidget* parent) : QWidget(parent), main_(main) {}
+
+void DateInfoTab::ApplyCaptions() {}
+
+}  // namespace qw::gui

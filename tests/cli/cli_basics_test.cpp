@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/cli.h"
+
+namespace qw::cli {
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunArgs(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int status = RunCli(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(CliBasics, Version) {
+    const CliRun r = RunArgs({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "QW Date Calculator 3.5.167\n");
+}
+
+TEST(CliBasics, Help) {
+    const CliRun r = RunArgs({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("qwdatecalc-cli"), std::string::npos);
+}
+
+TEST(CliBasics, UsageErrorsAreOneLineWithStatusTwo) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--no-such-option"}, {"--lang"}, {"--lang", "fr"}, {"--today"}}) {
+        const CliRun r = RunArgs(args);
+        EXPECT_EQ(r.status, 2) << args[0];
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+TEST(CliBasics, BadTodayIsRefused) {
+    const CliRun r = RunArgs({"--today", "31.02.2024", "--lang", "de", "--version"});
+    EXPECT_EQ(r.status, 0);  // --version answers before anything is checked
+    const CliRun bad = RunArgs({"--today", "31.02.2024", "--lang", "en"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("Not a valid date"), std::string::npos);
+}
+
+TEST(CliBasics, TheBuiltBinaryRuns) {
+    const std::string command = std::string(QW_CLI_BINARY) + " --version";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[128] = {};
+    const size_t n = fread(buffer, 1, sizeof buffer - 1, pipe);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(std::string(buffer, n), "QW Date Calculator 3.5.167\n");
+}
+
+}  // namespace
+}  // namespace qw::cli

@@ -1,0 +1,64 @@
+#pragma once
+// Dialogs for GUI tests: answers come from queues, everything shown is recorded.
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+
+#include "gui/app/dialogs.h"
+
+namespace qw::gui::test {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString kind;  // "message", "question", "save", "input"
+        QString text;
+        QString title;
+        Icon icon = Icon::None;
+    };
+
+    ScriptedDialogs() { Dialogs::Install(this); }
+    ~ScriptedDialogs() override { Dialogs::Install(nullptr); }
+
+    void Message(QWidget*, const QString& text, const QString& title, Icon icon) override {
+        shown.push_back({QStringLiteral("message"), text, title, icon});
+    }
+    bool AskYesNo(QWidget*, const QString& text, const QString& title, Icon icon) override {
+        shown.push_back({QStringLiteral("question"), text, title, icon});
+        if (yesNoAnswers.empty()) return false;
+        const bool answer = yesNoAnswers.front();
+        yesNoAnswers.pop_front();
+        return answer;
+    }
+    std::optional<QString> SaveFileName(QWidget*, const QString& filter,
+                                        const QString& startName) override {
+        shown.push_back({QStringLiteral("save"), filter, startName, Icon::None});
+        if (saveAnswers.empty()) return std::nullopt;
+        auto answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
+    std::optional<QString> InputText(QWidget*, const QString& prompt, const QString& title,
+                                     const QString&) override {
+        shown.push_back({QStringLiteral("input"), prompt, title, Icon::None});
+        if (inputAnswers.empty()) return std::nullopt;
+        auto answer = inputAnswers.front();
+        inputAnswers.pop_front();
+        return answer;
+    }
+
+    int Count(const QString& kind) const {
+        int n = 0;
+        for (const auto& s : shown) n += s.kind == kind ? 1 : 0;
+        return n;
+    }
+
+    std::deque<bool> yesNoAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<QString>> inputAnswers;
+    std::vector<Shown> shown;
+};
+
+}  // namespace qw::gui::test
