@@ -8,4 +8,6 @@ AboutTab::AboutTab(FrmMain* main, QWidget* parent) : QWidget(parent), main_(main
 
 void AboutTab::ApplyCaptions() {}
 
+void AboutTab::OnTabActivated(bool /*active*/) {}
+
 }  // namespace qw::gui

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "engine/core/date.h"
+
 namespace qw::gui {
 
 class FrmMain;
@@ -12,6 +14,9 @@ public:
     explicit AboutTab(FrmMain* main, QWidget* parent = nullptr);
 
     void ApplyCaptions();
+    // Called by the main window when this tab becomes current (true) or stops being it:
+    // focus and the tab-bound timers.
+    void OnTabActivated(bool active);
 
 private:
     FrmMain* main_;

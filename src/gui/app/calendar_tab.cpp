@@ -8,4 +8,12 @@ CalendarTab::CalendarTab(FrmMain* main, QWidget* parent) : QWidget(parent), main
 
 void CalendarTab::ApplyCaptions() {}
 
+void CalendarTab::OnTabActivated(bool /*active*/) {}
+
+void CalendarTab::InitialiseForToday() {}
+
+void CalendarTab::SetCalendarDate(qw::Day /*day*/) {}
+
+bool CalendarTab::ShowRange(qw::Day /*from*/, qw::Day /*to*/) { return false; }
+
 }  // namespace qw::gui

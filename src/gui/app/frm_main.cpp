@@ -48,6 +48,8 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(SSTab1);
 
+    connect(SSTab1, &QTabWidget::currentChanged, this, &FrmMain::OnCurrentTabChanged);
+
     // Closing keys work in every control: the window sees their keys first.
     qApp->installEventFilter(this);
     ApplyCaptions();
@@ -65,6 +67,15 @@ void FrmMain::ApplyCaptions() {
     calendarTab_->ApplyCaptions();
     dateInfoTab_->ApplyCaptions();
     aboutTab_->ApplyCaptions();
+}
+
+void FrmMain::OnCurrentTabChanged(int index) {
+    // Every tab learns whether it is current: focus and tab-bound timers follow.
+    diffTab_->OnTabActivated(index == kDiffTab);
+    holidayTab_->OnTabActivated(index == kHolidayTab);
+    calendarTab_->OnTabActivated(index == kCalendarTab);
+    dateInfoTab_->OnTabActivated(index == kDateInfoTab);
+    aboutTab_->OnTabActivated(index == kAboutTab);
 }
 
 bool FrmMain::IsClosingKey(const QKeyEvent* event) const {

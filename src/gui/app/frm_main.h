@@ -41,6 +41,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void OnCurrentTabChanged(int index);
     bool IsClosingKey(const QKeyEvent* event) const;
 
     QTabWidget* SSTab1 = nullptr;

@@ -8,4 +8,10 @@ DateInfoTab::DateInfoTab(FrmMain* main, QWidget* parent) : QWidget(parent), main
 
 void DateInfoTab::ApplyCaptions() {}
 
+void DateInfoTab::OnTabActivated(bool /*active*/) {}
+
+void DateInfoTab::InitialiseForToday() {}
+
+void DateInfoTab::SetDate(qw::Day /*day*/) {}
+
 }  // namespace qw::gui

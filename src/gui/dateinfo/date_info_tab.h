@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "engine/core/date.h"
+
 namespace qw::gui {
 
 class FrmMain;
@@ -12,6 +14,13 @@ public:
     explicit DateInfoTab(FrmMain* main, QWidget* parent = nullptr);
 
     void ApplyCaptions();
+    // Called by the main window when this tab becomes current (true) or stops being it:
+    // focus and the tab-bound timers.
+    void OnTabActivated(bool active);
+    // Start-up: the date to today and the sheet computed.
+    void InitialiseForToday();
+    // Puts a date into mskDateInfo; the sheet is recomputed.
+    void SetDate(qw::Day day);
 
 private:
     FrmMain* main_;

@@ -8,4 +8,6 @@ DiffTab::DiffTab(FrmMain* main, QWidget* parent) : QWidget(parent), main_(main) 
 
 void DiffTab::ApplyCaptions() {}
 
+void DiffTab::OnTabActivated(bool /*active*/) {}
+
 }  // namespace qw::gui

@@ -8,4 +8,8 @@ HolidayTab::HolidayTab(FrmMain* main, QWidget* parent) : QWidget(parent), main_(
 
 void HolidayTab::ApplyCaptions() {}
 
+void HolidayTab::OnTabActivated(bool /*active*/) {}
+
+void HolidayTab::InitialiseForToday() {}
+
 }  // namespace qw::gui
