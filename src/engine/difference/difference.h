@@ -37,22 +37,22 @@ struct DifferenceInputs {
 
 // The result fields, in the order the JSON output lists them.
 enum class ResultField {
-    StartDate,        // txtStartDate
-    EndDate,          // txtEndDate
-    Years,            // txtJahre
-    Months,           // txtMonate
-    Weeks,            // txtWeeks
-    Days,             // txtErgebnis
-    Hours,            // txtStunden
-    Minutes,          // txtMinuten
-    Quarters,         // txtQuarters
-    Hierarchical,     // txtHierarchical
-    Workdays,         // txtWorkdays
-    CalendarWeeks,    // txtCalendarWeeks
-    Saturdays,        // txtCountSaturdays
-    Sundays,          // txtCountSundays
-    Holidays,         // txtFeiertageErgebnis
-    BridgingDays,     // txtBridgingDaysResult
+    StartDate,      // txtStartDate
+    EndDate,        // txtEndDate
+    Years,          // txtJahre
+    Months,         // txtMonate
+    Weeks,          // txtWeeks
+    Days,           // txtErgebnis
+    Hours,          // txtStunden
+    Minutes,        // txtMinuten
+    Quarters,       // txtQuarters
+    Hierarchical,   // txtHierarchical
+    Workdays,       // txtWorkdays
+    CalendarWeeks,  // txtCalendarWeeks
+    Saturdays,      // txtCountSaturdays
+    Sundays,        // txtCountSundays
+    Holidays,       // txtFeiertageErgebnis
+    BridgingDays,   // txtBridgingDaysResult
 };
 inline constexpr std::size_t kResultFieldCount = 16;
 // The control name of a field ("txtJahre").
@@ -66,8 +66,8 @@ enum class DiffOutcome {
 };
 
 struct InputMessage {
-    int textNumber = 0;   // 144 or 146
-    int titleNumber = 0;  // 145 or 147
+    int textNumber = 0;        // 144 or 146
+    int titleNumber = 0;       // 145 or 147
     std::string focusControl;  // "txtDatum1", "txtDatum2", "txtPlusDays", "txtMinusDays"
 };
 
@@ -79,6 +79,10 @@ struct DifferenceResult {
     bool fieldsWritten = false;
     std::array<std::string, kResultFieldCount> fields;
     std::array<bool, kResultFieldCount> red{};
+    // Which fields this run wrote. The number fields and txtHierarchical are written ("0")
+    // as soon as the input check has passed; txtStartDate and txtEndDate only when the
+    // run gets past the equal-dates exit. Fields not written keep what they showed.
+    std::array<bool, kResultFieldCount> written{};
     // The end picker receives this short date (modes plus and minus).
     std::optional<std::string> newEndText;
     // The new history log; nullopt keeps the previous one.
@@ -88,6 +92,11 @@ struct DifferenceResult {
 
     const std::string& Field(ResultField f) const { return fields[static_cast<std::size_t>(f)]; }
     bool IsRed(ResultField f) const { return red[static_cast<std::size_t>(f)]; }
+    bool IsWritten(ResultField f) const { return written[static_cast<std::size_t>(f)]; }
+    void Set(ResultField f, std::string text) {
+        fields[static_cast<std::size_t>(f)] = std::move(text);
+        written[static_cast<std::size_t>(f)] = true;
+    }
 };
 
 // progress may be null (chkShowCalcInfo not ticked: nothing is shown).

@@ -16,7 +16,7 @@ enum class OverviewList { Workdays = 0, Saturdays, Sundays, Holidays, BridgingDa
 inline constexpr std::size_t kOverviewListCount = 5;
 
 class OverviewLists : public OverviewSink {
-public:
+  public:
     OverviewLists() = default;
     OverviewLists(std::string stateName, Language language);
 
@@ -36,8 +36,14 @@ public:
     // Holiday rows not counted by the calculation are shown red.
     bool IsRedRow(OverviewList list, std::size_t row) const;
     Day RowDay(OverviewList list, std::size_t row) const;
+    // The row's cells joined by tabs, appended to `out` without a line end. Fast enough for
+    // millions of rows (no allocation beyond `out`).
+    void AppendRowText(OverviewList list, std::size_t row, std::string& out) const;
 
-private:
+    const std::string& StateName() const { return stateName_; }
+    Language TextLanguage() const { return language_; }
+
+  private:
     struct HolidayRow {
         Day day;
         std::int8_t slot;
