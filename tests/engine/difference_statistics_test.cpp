@@ -69,7 +69,7 @@ TEST(DifferenceStatistics, Counts) {
          "2", "1", "1", "1", "2", "0"},
         {"Bayern, Epiphany on a Saturday",
          With(Range("01.01.2024", "07.01.2024"), [](auto& in) { in.stateName = "Bayern"; }), "4",
-         "1", "1", "1", "1", "1"},
+         "1", "1", "1", "1", "0"},
     };
     for (const StatsCase& c : cases) {
         SCOPED_TRACE(c.name);
