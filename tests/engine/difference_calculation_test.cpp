@@ -261,6 +261,12 @@ TEST(DifferenceCalculation, ProgressStepTextsInOrder) {
     ProgressRecorder minus;
     CalculateDifference(PlusMinus(DiffMode::Minus, "14.06.2010", "0", 239), &minus);
     EXPECT_EQ(minus.steps, (std::vector<int>{228, 230, 231}));  // equal dates stop early
+
+    ProgressRecorder hidden;
+    DifferenceInputs quiet = Until("14.06.2010", "20.06.2010");
+    quiet.showCalcInfo = false;
+    CalculateDifference(quiet, &hidden);
+    EXPECT_TRUE(hidden.steps.empty());
 }
 
 }  // namespace

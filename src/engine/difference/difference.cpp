@@ -181,7 +181,9 @@ std::int32_t DaysBetweenPickers(const DifferenceInputs& inputs) {
                                                   ParseDateOrThrow(inputs.endText)));
 }
 
-DifferenceResult CalculateDifference(const DifferenceInputs& inputs, ProgressSink* progress) {
+DifferenceResult CalculateDifference(const DifferenceInputs& inputs, ProgressSink* progressSink) {
+    // Without chkShowCalcInfo nothing is shown, whatever sink the caller passed.
+    ProgressSink* progress = inputs.showCalcInfo ? progressSink : nullptr;
     DifferenceResult r;
     r.overview = std::make_shared<OverviewLists>(inputs.stateName, inputs.language);
 
