@@ -1,7 +1,214 @@
+// qwdatecalc-cli diff: the date-difference tab on the command line.
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+
 #include "cli/cli.h"
+#include "engine/difference/count_text.h"
+#include "engine/difference/difference.h"
+#include "engine/difference/difference_report.h"
+#include "engine/difference/overview_text.h"
+#include "engine/holidays/state_names.h"
 
 namespace qw::cli {
+namespace {
 
-void RegisterDiffCommand(CLI::App& /*app*/, std::vector<Command>& /*commands*/) {}
+struct DiffArgs {
+    std::string start;
+    std::string end;
+    std::string plus;
+    std::string minus;
+    std::string unit = "Tage";
+    bool workdays = false;
+    bool sixDayWeek = false;
+    std::string subDays;
+    bool excludeStart = false;
+    bool countSaturdayHolidays = false;
+    bool countSundayHolidays = false;
+    std::string state;
+    bool overview = false;
+    bool history = false;
+    bool json = false;
+};
+
+// Index 0..3 of the unit (days, weeks, months, years) for either spelling.
+int UnitIndex(const std::string& unit) {
+    static const char* const kGerman[] = {"tage", "wochen", "monate", "jahre"};
+    static const char* const kEnglish[] = {"days", "weeks", "months", "years"};
+    std::string lower;
+    for (const char c : unit) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (int i = 0; i < 4; ++i) {
+        if (lower == kGerman[i] || lower == kEnglish[i]) return i;
+    }
+    return -1;
+}
+
+// Terminal output uses plain line feeds.
+void WriteLf(std::ostream& out, std::string_view text) {
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t cr = text.find("\r\n", from);
+        if (cr == std::string_view::npos) {
+            out << text.substr(from);
+            return;
+        }
+        out << text.substr(from, cr - from) << '\n';
+        from = cr + 2;
+    }
+}
+
+void CheckArgs(const DiffArgs& a, Language language) {
+    const auto dateError = [&](const std::string& text) {
+        return BadInput(std::string(Text(144, language)) + ": " + text);
+    };
+    const auto countError = [&](const char* option, const std::string& text) {
+        return BadInput(std::string(Text(146, language)) + " " + option + " " + text);
+    };
+    if (!IsDate(a.start)) throw dateError(a.start);
+    const int modes =
+        (!a.end.empty() ? 1 : 0) + (!a.plus.empty() ? 1 : 0) + (!a.minus.empty() ? 1 : 0);
+    if (modes != 1) throw BadInput("diff: give END, --plus N or --minus N (exactly one)");
+    if (!a.end.empty() && !IsDate(a.end)) throw dateError(a.end);
+    if (!a.plus.empty() && !IsCountText(a.plus)) throw countError("--plus", a.plus);
+    if (!a.minus.empty() && !IsCountText(a.minus)) throw countError("--minus", a.minus);
+    if (!a.subDays.empty() && !IsCountText(a.subDays)) throw countError("--sub-days", a.subDays);
+    if (!a.state.empty() && !FindStateName(a.state, language)) {
+        throw BadInput(std::string(Text(255, language)) + " " + a.state);
+    }
+    if (a.workdays && UnitIndex(a.unit) != 0) {
+        // Counting in working days is only offered for counts in days.
+        throw BadInput(std::string(Text(216, language)) + ": --unit " +
+                       std::string(Text(239, language)));
+    }
+}
+
+DifferenceInputs InputsOf(const DiffArgs& a, Language language) {
+    DifferenceInputs in;
+    in.language = language;
+    in.startText = a.start;
+    in.endText = a.end;
+    in.mode = !a.plus.empty()    ? DiffMode::Plus
+              : !a.minus.empty() ? DiffMode::Minus
+                                 : DiffMode::Until;
+    if (!a.plus.empty()) in.plusDays = a.plus;
+    if (!a.minus.empty()) in.minusDays = a.minus;
+    in.unitText = std::string(Text(239 + UnitIndex(a.unit), language));
+    in.includeStartDate = !a.excludeStart;
+    in.showCalcInfo = false;
+    in.pmInWorkdays = a.workdays && in.mode != DiffMode::Until;
+    in.sixDayWeek = a.sixDayWeek;
+    in.subDays = !a.subDays.empty();
+    in.subDaysText = a.subDays.empty() ? "0" : a.subDays;
+    in.onlyHolidaysNotSaturday = !a.countSaturdayHolidays;
+    in.onlyHolidaysNotSunday = !a.countSundayHolidays;
+    in.stateName = a.state.empty() ? std::string(Text(243, language)) : a.state;
+    return in;
+}
+
+// The texts the tab shows after the run: fields the run did not write show what the
+// pickers' change handling put there (the long dates) or "0".
+std::array<std::string, kResultFieldCount> ShownFields(const DifferenceResult& r,
+                                                       const std::string& startText,
+                                                       const std::string& endText) {
+    std::array<std::string, kResultFieldCount> fields = r.fields;
+    for (std::size_t i = 0; i < kResultFieldCount; ++i) {
+        if (r.written[i]) continue;
+        const auto f = static_cast<ResultField>(i);
+        if (f == ResultField::StartDate || f == ResultField::EndDate) {
+            const auto day = ParseDate(f == ResultField::StartDate ? startText : endText);
+            fields[i] = day ? LongDate(*day) : "";
+        } else {
+            fields[i] = "0";
+        }
+    }
+    return fields;
+}
+
+int RunDiff(const DiffArgs& a, const CliEnv& env) {
+    if (UnitIndex(a.unit) < 0) throw BadInput("diff: --unit must be Tage, Wochen, Monate or Jahre");
+    CheckArgs(a, env.language);
+    const DifferenceInputs in = InputsOf(a, env.language);
+    const DifferenceResult r = CalculateDifference(in, nullptr);
+    if (r.outcome == DiffOutcome::InputMessage && r.message) {
+        throw BadInput(std::string(Text(r.message->textNumber, env.language)));
+    }
+    if (r.outcome == DiffOutcome::Failed) {
+        env.err << "Error\n";
+        return kExitFailed;
+    }
+
+    const std::string startText = PickerShortText(in.startText);
+    const std::string endText = PickerShortText(r.newEndText ? *r.newEndText : in.endText);
+    const auto fields = ShownFields(r, startText, endText);
+    const OverviewLists& lists = *r.overview;
+
+    if (a.json) {
+        nlohmann::ordered_json j;
+        j["txtDatum1"] = startText;
+        j["txtDatum2"] = endText;
+        for (std::size_t i = 0; i < kResultFieldCount; ++i) {
+            j[ResultFieldName(static_cast<ResultField>(i))] = fields[i];
+        }
+        nlohmann::ordered_json red = nlohmann::ordered_json::array();
+        for (std::size_t i = 0; i < kResultFieldCount; ++i) {
+            if (r.red[i]) red.push_back(ResultFieldName(static_cast<ResultField>(i)));
+        }
+        j["red"] = red;
+        j["counts"] = {{"lvwWorkdays", lists.RowCount(OverviewList::Workdays)},
+                       {"lvwSaturdays", lists.RowCount(OverviewList::Saturdays)},
+                       {"lvwSundays", lists.RowCount(OverviewList::Sundays)},
+                       {"lvwFeiertage", lists.RowCount(OverviewList::Holidays)},
+                       {"lvwBridgingDays", lists.RowCount(OverviewList::BridgingDays)}};
+        j["history"] = r.history.value_or("");
+        if (a.overview) j["overview"] = BuildOverviewText(lists, startText, endText, env.language);
+        env.out << j.dump(2) << "\n";
+        return kExitOk;
+    }
+
+    WriteLf(env.out, BuildDifferenceReport(startText, endText, fields, env.language));
+    env.out << "\n"
+            << Text(324, env.language) << ": "
+            << fields[static_cast<std::size_t>(ResultField::BridgingDays)] << "\n";
+    if (a.history) {
+        env.out << "\n";
+        WriteLf(env.out, r.history.value_or(""));
+        env.out << "\n";
+    }
+    if (a.overview) {
+        env.out << "\n";
+        WriteOverviewText(lists, startText, endText, env.language, OverviewTextKind::Clipboard,
+                          [&](std::string_view piece) { WriteLf(env.out, piece); });
+    }
+    env.out.flush();
+    return kExitOk;
+}
+
+}  // namespace
+
+void RegisterDiffCommand(CLI::App& app, std::vector<Command>& commands) {
+    auto args = std::make_shared<DiffArgs>();
+    CLI::App* diff = app.add_subcommand(
+        "diff", "Difference between two dates, or the date N days/weeks/months/years on");
+    diff->add_option("START", args->start, "Start date TT.MM.JJJJ")->required();
+    diff->add_option("END", args->end, "End date TT.MM.JJJJ (mode \"bis\")");
+    diff->add_option("--plus", args->plus, "Add N units to the start (mode \"plus\")");
+    diff->add_option("--minus", args->minus, "Subtract N units from the start (mode \"minus\")");
+    diff->add_option("--unit", args->unit,
+                     "Unit of N: Tage|Wochen|Monate|Jahre (days|weeks|months|years)");
+    diff->add_flag("--workdays", args->workdays, "Plus/minus counted in working days");
+    diff->add_flag("--six-day-week", args->sixDayWeek, "Saturdays are working days");
+    diff->add_option("--sub-days", args->subDays, "Days to take off the working days");
+    diff->add_flag("--exclude-start", args->excludeStart, "Do not include the start date");
+    diff->add_flag("--count-saturday-holidays", args->countSaturdayHolidays,
+                   "Count holidays that fall on a Saturday");
+    diff->add_flag("--count-sunday-holidays", args->countSundayHolidays,
+                   "Count holidays that fall on a Sunday");
+    diff->add_option("--state", args->state,
+                     "Federal state entry, exact text (default: all uniform)");
+    diff->add_flag("--overview", args->overview, "Also print the overview lists");
+    diff->add_flag("--history", args->history, "Also print the history log");
+    diff->add_flag("--json", args->json, "Print one JSON object instead of the report");
+    commands.push_back({diff, [args](const CliEnv& env) { return RunDiff(*args, env); }});
+}
 
 }  // namespace qw::cli

@@ -79,6 +79,10 @@ struct DifferenceResult {
     bool fieldsWritten = false;
     std::array<std::string, kResultFieldCount> fields;
     std::array<bool, kResultFieldCount> red{};
+    // Which fields this run wrote. The number fields and txtHierarchical are written ("0")
+    // as soon as the input check has passed; txtStartDate and txtEndDate only when the
+    // run gets past the equal-dates exit. Fields not written keep what they showed.
+    std::array<bool, kResultFieldCount> written{};
     // The end picker receives this short date (modes plus and minus).
     std::optional<std::string> newEndText;
     // The new history log; nullopt keeps the previous one.
@@ -88,7 +92,17 @@ struct DifferenceResult {
 
     const std::string& Field(ResultField f) const { return fields[static_cast<std::size_t>(f)]; }
     bool IsRed(ResultField f) const { return red[static_cast<std::size_t>(f)]; }
+    bool IsWritten(ResultField f) const { return written[static_cast<std::size_t>(f)]; }
+    void Set(ResultField f, std::string text) {
+        fields[static_cast<std::size_t>(f)] = std::move(text);
+        written[static_cast<std::size_t>(f)] = true;
+    }
 };
+
+// Mode "bis": the days from the start picker's date to the end picker's (negative when the
+// end lies before the start); 0 in modes "plus" and "minus". Throws DateRangeError when a
+// picker holds no date.
+std::int32_t DaysBetweenPickers(const DifferenceInputs& inputs);
 
 // progress may be null (chkShowCalcInfo not ticked: nothing is shown).
 DifferenceResult CalculateDifference(const DifferenceInputs& inputs, ProgressSink* progress);

@@ -36,6 +36,12 @@ class OverviewLists : public OverviewSink {
     // Holiday rows not counted by the calculation are shown red.
     bool IsRedRow(OverviewList list, std::size_t row) const;
     Day RowDay(OverviewList list, std::size_t row) const;
+    // The row's cells joined by tabs, appended to `out` without a line end. Fast enough for
+    // millions of rows (no allocation beyond `out`).
+    void AppendRowText(OverviewList list, std::size_t row, std::string& out) const;
+
+    const std::string& StateName() const { return stateName_; }
+    Language TextLanguage() const { return language_; }
 
   private:
     struct HolidayRow {

@@ -1,0 +1,213 @@
+#include "engine/difference/difference.h"
+
+#include <exception>
+
+#include "engine/core/number_text.h"
+#include "engine/difference/count_text.h"
+#include "engine/difference/difference_statistics.h"
+#include "engine/difference/hierarchical_reading.h"
+#include "engine/difference/span_fractions.h"
+
+namespace qw {
+namespace {
+
+constexpr ResultField kNumberFields[] = {
+    ResultField::Years,        ResultField::Months,   ResultField::Weeks,
+    ResultField::Days,         ResultField::Hours,    ResultField::Minutes,
+    ResultField::Quarters,     ResultField::Workdays, ResultField::CalendarWeeks,
+    ResultField::Saturdays,    ResultField::Sundays,  ResultField::Holidays,
+    ResultField::BridgingDays,
+};
+
+// Fields that turn red when their text begins with "-".
+constexpr ResultField kSignedFields[] = {
+    ResultField::Years,     ResultField::Days,     ResultField::Hours,
+    ResultField::Minutes,   ResultField::Workdays, ResultField::CalendarWeeks,
+    ResultField::Saturdays, ResultField::Sundays,  ResultField::Holidays,
+    ResultField::Months,    ResultField::Weeks,    ResultField::Quarters,
+};
+
+void ShowStep(ProgressSink* progress, int textNumber) {
+    if (progress != nullptr) progress->Show(textNumber, std::nullopt);
+}
+
+std::optional<InputMessage> CheckInputs(const DifferenceInputs& in) {
+    if (!IsDate(in.startText)) return InputMessage{144, 145, "txtDatum1"};
+    if (in.mode == DiffMode::Until && !IsDate(in.endText)) {
+        return InputMessage{144, 145, "txtDatum2"};
+    }
+    if (in.mode == DiffMode::Plus && !IsCountText(in.plusDays)) {
+        return InputMessage{146, 147, "txtPlusDays"};
+    }
+    if (in.mode == DiffMode::Minus && !IsCountText(in.minusDays)) {
+        return InputMessage{146, 147, "txtMinusDays"};
+    }
+    return std::nullopt;
+}
+
+// The unit's interval, or nullopt for days.
+std::optional<Interval> UnitInterval(const DifferenceInputs& in) {
+    if (in.unitText == Text(240, in.language)) return Interval::WeekOfYear;
+    if (in.unitText == Text(241, in.language)) return Interval::Month;
+    if (in.unitText == Text(242, in.language)) return Interval::Year;
+    return std::nullopt;
+}
+
+// Steps 4 to 21 of the calculation, from the count to the red marks. Throws on failure;
+// fields written until then stay in `r`.
+void RunCalculation(const DifferenceInputs& in, ProgressSink* progress, DifferenceResult& r) {
+    const Day start = ParseDateOrThrow(in.startText);
+
+    std::int64_t n = 0;
+    if (in.mode == DiffMode::Plus) n = ReadCount(in.plusDays);
+    if (in.mode == DiffMode::Minus) n = ReadCount(in.minusDays);
+
+    // Other units become days, always measured forward from the start (also for minus).
+    if (const auto unit = UnitInterval(in)) {
+        n = IntervalDiff(Interval::Day, start, IntervalAdd(*unit, n, start));
+    }
+
+    Day end = 0;
+    if (in.mode == DiffMode::Until) {
+        end = ParseDateOrThrow(in.endText);
+    } else {
+        ShowStep(progress, in.mode == DiffMode::Plus ? 229 : 230);
+        const std::int64_t sign = in.mode == DiffMode::Plus ? 1 : -1;
+        if (in.pmInWorkdays) {
+            end = WorkdayTarget(start, n, in.mode, WorkdayRulesOf(in));
+        } else {
+            const std::int64_t target = static_cast<std::int64_t>(start) + sign * n;
+            if (target < kMinDay || target > kMaxDay) throw DateRangeError("target out of range");
+            end = static_cast<Day>(target);
+        }
+        end = CheckedDay(end);
+        r.newEndText = ShortDate(end);
+    }
+    ShowStep(progress, 231);
+
+    if (start == end) {
+        r.outcome = DiffOutcome::EqualDates;
+        return;
+    }
+
+    // Including the start date adds one day in the direction of the difference.
+    std::int64_t days = in.mode == DiffMode::Until ? DaysBetweenPickers(in)
+                                                   : IntervalDiff(Interval::Day, start, end);
+    if (in.includeStartDate) days += days >= 0 ? 1 : -1;
+    r.Set(ResultField::Days, NumberText(days));
+
+    ShowStep(progress, 232);
+    r.Set(ResultField::Hours, NumberText(days * 24));
+    r.Set(ResultField::Minutes, NumberText(days * 24 * 60));
+
+    r.Set(ResultField::StartDate, LongDate(start));
+    r.Set(ResultField::EndDate, LongDate(end));
+
+    RunDifferenceStatistics(start, end, in, *r.overview, progress, r);
+
+    const bool reversed = start > end;
+    const Day x = reversed ? end : start;
+    const Day y = reversed ? start : end;
+
+    const SpanFractions spans = ComputeSpanFractions(x, y);
+    r.Set(ResultField::Years, HundredthsText(spans.years));
+    r.Set(ResultField::Months, HundredthsText(spans.months));
+    r.Set(ResultField::Weeks, HundredthsText(spans.weeks));
+    r.Set(ResultField::Quarters, HundredthsText(spans.quarters));
+
+    const HierarchicalSteps steps = ComputeHierarchicalSteps(x, y);
+    r.history = BuildHistoryLog(steps, in.language);
+    r.Set(ResultField::Hierarchical, HierarchicalText(steps, in.language));
+
+    ShowStep(progress, 238);
+
+    if (reversed) {
+        for (const ResultField f :
+             {ResultField::Years, ResultField::Months, ResultField::Weeks, ResultField::Quarters}) {
+            r.Set(f, "-" + r.Field(f));
+        }
+        r.red[static_cast<std::size_t>(ResultField::Hierarchical)] = true;
+    }
+    for (const ResultField f : kSignedFields) {
+        if (!r.Field(f).empty() && r.Field(f).front() == '-') {
+            r.red[static_cast<std::size_t>(f)] = true;
+        }
+    }
+}
+
+}  // namespace
+
+const char* ResultFieldName(ResultField field) {
+    switch (field) {
+        case ResultField::StartDate:
+            return "txtStartDate";
+        case ResultField::EndDate:
+            return "txtEndDate";
+        case ResultField::Years:
+            return "txtJahre";
+        case ResultField::Months:
+            return "txtMonate";
+        case ResultField::Weeks:
+            return "txtWeeks";
+        case ResultField::Days:
+            return "txtErgebnis";
+        case ResultField::Hours:
+            return "txtStunden";
+        case ResultField::Minutes:
+            return "txtMinuten";
+        case ResultField::Quarters:
+            return "txtQuarters";
+        case ResultField::Hierarchical:
+            return "txtHierarchical";
+        case ResultField::Workdays:
+            return "txtWorkdays";
+        case ResultField::CalendarWeeks:
+            return "txtCalendarWeeks";
+        case ResultField::Saturdays:
+            return "txtCountSaturdays";
+        case ResultField::Sundays:
+            return "txtCountSundays";
+        case ResultField::Holidays:
+            return "txtFeiertageErgebnis";
+        case ResultField::BridgingDays:
+            return "txtBridgingDaysResult";
+    }
+    return "";
+}
+
+std::int32_t DaysBetweenPickers(const DifferenceInputs& inputs) {
+    if (inputs.mode != DiffMode::Until) return 0;
+    return static_cast<std::int32_t>(IntervalDiff(Interval::Day, ParseDateOrThrow(inputs.startText),
+                                                  ParseDateOrThrow(inputs.endText)));
+}
+
+DifferenceResult CalculateDifference(const DifferenceInputs& inputs, ProgressSink* progressSink) {
+    // Without chkShowCalcInfo nothing is shown, whatever sink the caller passed.
+    ProgressSink* progress = inputs.showCalcInfo ? progressSink : nullptr;
+    DifferenceResult r;
+    r.overview = std::make_shared<OverviewLists>(inputs.stateName, inputs.language);
+
+    // The English texts skip the input check; a bad input then ends in the failure exit.
+    if (inputs.language != Language::English) {
+        if (auto message = CheckInputs(inputs)) {
+            r.outcome = DiffOutcome::InputMessage;
+            r.message = std::move(message);
+            return r;
+        }
+    }
+
+    r.fieldsWritten = true;
+    for (const ResultField f : kNumberFields) r.Set(f, "0");
+    r.Set(ResultField::Hierarchical, "0");
+    ShowStep(progress, 228);
+
+    try {
+        RunCalculation(inputs, progress, r);
+    } catch (const std::exception&) {
+        r.outcome = DiffOutcome::Failed;
+        r.red.fill(false);
+    }
+    return r;
+}
+
+}  // namespace qw
