@@ -33,6 +33,20 @@ TEST(DateInfoSheet, ChristmasEve2006Completely) {
     EXPECT_EQ(sheet.quarter, "IV (4)");
 }
 
+TEST(DateInfoSheet, TheHolidayFieldComesFromTheLookup) {
+    const struct {
+        const char* date;
+        const char* holiday;
+    } cases[] = {{"24.12.2023", "4. Advent"},
+                 {"03.10.1970", "Tag der Deutschen Einheit"},
+                 {"17.06.1970", "Nein"},
+                 {"13.09.2024", "Nein"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DateInfoSheetOf(D(c.date), Language::German).holiday, c.holiday) << c.date;
+    }
+    EXPECT_EQ(DateInfoSheetOf(D("17.06.1970"), Language::English).holiday, "No");
+}
+
 TEST(DateInfoSheet, NoHolidayShowsNeinAndTheWeekdayFollowsTheLanguage) {
     const DateInfoSheet de = BuildDateInfoSheet(D("10.01.2024"), Language::German, "");
     EXPECT_EQ(de.holiday, "Nein");

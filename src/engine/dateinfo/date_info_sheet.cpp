@@ -4,6 +4,7 @@
 #include "engine/dateinfo/calendar_week.h"
 #include "engine/dateinfo/moon_phase.h"
 #include "engine/dateinfo/zodiac_sign.h"
+#include "engine/holidays/holiday_name_of.h"
 
 namespace qw {
 namespace {
@@ -62,8 +63,7 @@ DateInfoSheet BuildDateInfoSheet(Day d, Language language, std::string_view holi
 }
 
 DateInfoSheet DateInfoSheetOf(Day d, Language language) {
-    // The holiday lookup joins here once it exists; until then no day has an entry.
-    return BuildDateInfoSheet(d, language, {});
+    return BuildDateInfoSheet(d, language, HolidayNameOf(CheckedDay(d)));
 }
 
 }  // namespace qw
