@@ -138,7 +138,9 @@ void CalendarTab::ShowCalendarSelection() {
 void CalendarTab::OnClockTick() {
     ShowCalendarSelection();
     lblTimeCalendar->setText(Now().time().toString(QStringLiteral("HH:mm:ss")));
-    txtCalendarToday->setText(Q(LongDate(TodayDay())));
+    // Unchanged text is not set again: that would drop the user's selection every second.
+    const QString today = Q(LongDate(TodayDay()));
+    if (txtCalendarToday->text() != today) txtCalendarToday->setText(today);
     MonthView1->setToday(TodayDay());
 }
 
