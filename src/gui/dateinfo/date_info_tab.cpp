@@ -38,7 +38,8 @@ QToolButton* MakePictureButton(QWidget* parent, const char* name, const QIcon& i
 }
 
 bool IsAllowedDateCharacter(QChar c) {
-    return c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('/');
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
+           c == QLatin1Char('/');
 }
 
 }  // namespace
