@@ -29,7 +29,6 @@ struct CalendarWindow {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) qFatal("window not exposed");
         window.calendarTab()->InitialiseForToday();
-        window.dateInfoTab();
         window.Tabs()->setCurrentIndex(FrmMain::kCalendarTab);
         calendar = window.findChild<RangeCalendar*>(QStringLiteral("MonthView1"));
         selected = window.findChild<QTextEdit*>(QStringLiteral("txtCalendarSelected"));
