@@ -1,12 +1,20 @@
 #pragma once
+// The calendar tab: several months side by side, the selection read out in words, the
+// clock, and a double click that hands a date to the date-information tab.
 
 #include <QWidget>
 
 #include "engine/core/date.h"
 
+class QLabel;
+class QLineEdit;
+class QTextEdit;
+class QTimer;
+
 namespace qw::gui {
 
 class FrmMain;
+class RangeCalendar;
 
 class CalendarTab : public QWidget {
     Q_OBJECT
@@ -21,11 +29,27 @@ class CalendarTab : public QWidget {
     void InitialiseForToday();
     // The calendar shows and selects this day (pictures "Zeige im Kalender").
     void SetCalendarDate(qw::Day day);
-    // Shows and selects a range; false when it cannot be shown (reversed, too long).
+    // Switches to the calendar tab, moves the calendar's value to `from` and selects
+    // from..to, then focuses the calendar. False when the range cannot be selected
+    // (reversed, longer than the calendar allows); the value then stays on `from`.
     bool ShowRange(qw::Day from, qw::Day to);
 
+    // Writes the selection in words into txtCalendarSelected.
+    void ShowCalendarSelection();
+
   private:
+    void OnClockTick();
+    void OnDayDoubleClicked(qw::Day day);
+
     FrmMain* main_;
+    QLabel* lblNoticeCalendar = nullptr;
+    QLabel* lblTimeCalendar = nullptr;
+    RangeCalendar* MonthView1 = nullptr;
+    QLabel* lblCalendarToday = nullptr;
+    QLineEdit* txtCalendarToday = nullptr;
+    QLabel* lblCalendarSelected = nullptr;
+    QTextEdit* txtCalendarSelected = nullptr;
+    QTimer* tmrValidateCalendar = nullptr;
 };
 
 }  // namespace qw::gui

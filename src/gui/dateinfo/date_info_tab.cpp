@@ -1,17 +1,230 @@
 #include "gui/dateinfo/date_info_tab.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "engine/dateinfo/date_info_report.h"
+#include "gui/app/app_context.h"
+#include "gui/app/calendar_tab.h"
 #include "gui/app/frm_main.h"
+#include "gui/dateinfo/date_info_icons.h"
 
 namespace qw::gui {
+namespace {
 
-DateInfoTab::DateInfoTab(FrmMain* main, QWidget* parent) : QWidget(parent), main_(main) {}
+const QColor kReadOnlyBackground(192, 192, 192);
+constexpr int kDateTextLength = 10;  // "TT.MM.JJJJ"
 
-void DateInfoTab::ApplyCaptions() {}
+QToolButton* MakePictureButton(QWidget* parent, const char* name, const QIcon& icon) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(icon);
+    button->setIconSize(QSize(20, 20));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
 
-void DateInfoTab::OnTabActivated(bool /*active*/) {}
+bool IsAllowedDateCharacter(QChar c) {
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
+           c == QLatin1Char('/');
+}
 
-void DateInfoTab::InitialiseForToday() {}
+}  // namespace
 
-void DateInfoTab::SetDate(qw::Day /*day*/) {}
+DateInfoTab::DateInfoTab(FrmMain* main, QWidget* parent) : QWidget(parent), main_(main) {
+    lblDateInfos = new QLabel(this);
+    lblDateInfos->setObjectName(QStringLiteral("lblDateInfos"));
+    QFont headingFont = lblDateInfos->font();
+    headingFont.setBold(true);
+    lblDateInfos->setFont(headingFont);
+
+    lblDatum = new QLabel(this);
+    lblDatum->setObjectName(QStringLiteral("lblDatum"));
+    mskDateInfo = new QLineEdit(this);
+    mskDateInfo->setObjectName(QStringLiteral("mskDateInfo"));
+    mskDateInfo->setMaxLength(kDateTextLength);
+    mskDateInfo->setFixedWidth(
+        mskDateInfo->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 16);
+    mskDateInfo->installEventFilter(this);
+    lblDatum->setBuddy(mskDateInfo);
+
+    imgDateInfo = MakePictureButton(this, "imgDateInfo", CalendarPictureIcon());
+    cmdSaveDateInfo = MakePictureButton(this, "cmdSaveDateInfo", SavePictureIcon());
+    cmdDateInfoToClipboard = MakePictureButton(this, "cmdDateInfoToClipboard", CopyPictureIcon());
+    cmdRefreshInfos = MakePictureButton(this, "cmdRefreshInfos", RefreshPictureIcon());
+
+    fraResultInfos = new QGroupBox(this);
+    fraResultInfos->setObjectName(QStringLiteral("fraResultInfos"));
+    auto* grid = new QGridLayout(fraResultInfos);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(4);
+    QPalette fieldPalette = palette();
+    fieldPalette.setColor(QPalette::Base, kReadOnlyBackground);
+    int row = 0;
+    for (std::size_t i = 0; i < kDateInfoFields.size(); ++i) {
+        const DateInfoField& field = kDateInfoFields[i];
+        auto* label = new QLabel(fraResultInfos);
+        label->setObjectName(Q(field.labelControl));
+        auto* text = new QLineEdit(fraResultInfos);
+        text->setObjectName(Q(field.control));
+        text->setReadOnly(true);
+        text->setPalette(fieldPalette);
+        // Select-all on focus, so the value can be copied at once.
+        text->installEventFilter(this);
+        label->setBuddy(text);
+        labels_[i] = label;
+        fields_[i] = text;
+        grid->addWidget(label, row, 0);
+        grid->addWidget(text, row, 1);
+        ++row;
+        if (i == kDateInfoSeparatorAfter) {
+            auto* line = new QFrame(fraResultInfos);
+            line->setObjectName(QStringLiteral("linSeparator"));
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            grid->addWidget(line, row, 0, 1, 2);
+            ++row;
+        }
+    }
+    grid->setColumnStretch(1, 1);
+
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(lblDatum);
+    dateRow->addWidget(mskDateInfo);
+    dateRow->addWidget(imgDateInfo);
+    dateRow->addStretch(1);
+    dateRow->addWidget(cmdSaveDateInfo);
+    dateRow->addWidget(cmdDateInfoToClipboard);
+    dateRow->addWidget(cmdRefreshInfos);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblDateInfos);
+    layout->addLayout(dateRow);
+    layout->addWidget(fraResultInfos);
+    layout->addStretch(1);
+
+    connect(mskDateInfo, &QLineEdit::textChanged, this, [this] { ShowDateInformation(); });
+    connect(mskDateInfo, &QLineEdit::editingFinished, this, &DateInfoTab::ShowDateInformation);
+    connect(cmdRefreshInfos, &QToolButton::clicked, this, &DateInfoTab::Refresh);
+    connect(cmdDateInfoToClipboard, &QToolButton::clicked, this, &DateInfoTab::CopyToClipboard);
+    connect(cmdSaveDateInfo, &QToolButton::clicked, this, &DateInfoTab::SaveToFile);
+    connect(imgDateInfo, &QToolButton::clicked, this, &DateInfoTab::ShowInCalendar);
+}
+
+void DateInfoTab::ApplyCaptions() {
+    lblDateInfos->setText(T(258));
+    lblDatum->setText(T(259));
+    fraResultInfos->setTitle(T(111));
+    for (std::size_t i = 0; i < kDateInfoFields.size(); ++i) {
+        labels_[i]->setText(T(kDateInfoFields[i].labelText));
+    }
+    cmdRefreshInfos->setToolTip(T(124));
+    cmdDateInfoToClipboard->setToolTip(T(118));
+    cmdSaveDateInfo->setToolTip(T(301));
+    imgDateInfo->setToolTip(T(223));
+    // Some field texts (weekday, "Nein", leap year) follow the language too.
+    ShowDateInformation();
+}
+
+void DateInfoTab::OnTabActivated(bool active) {
+    if (active) mskDateInfo->setFocus(Qt::OtherFocusReason);
+}
+
+void DateInfoTab::InitialiseForToday() {
+    SetDate(TodayDay());
+}
+
+void DateInfoTab::SetDate(qw::Day day) {
+    mskDateInfo->setText(Q(ShortDate(day)));
+    // An unchanged text sends no change signal; the sheet is recomputed all the same.
+    ShowDateInformation();
+}
+
+std::optional<Day> DateInfoTab::PickerDate() const {
+    return ParseDate(S(mskDateInfo->text()));
+}
+
+void DateInfoTab::ShowDateInformation() {
+    const std::optional<Day> day = PickerDate();
+    if (!day) return;
+    sheet_ = DateInfoSheetOf(*day, AppLanguage());
+    shownDay_ = day;
+    for (std::size_t i = 0; i < kDateInfoFields.size(); ++i) {
+        fields_[i]->setText(Q(sheet_.*kDateInfoFields[i].member));
+        fields_[i]->setCursorPosition(0);
+    }
+}
+
+bool DateInfoTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mskDateInfo) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            const bool typesCharacter =
+                !text.isEmpty() && text.at(0).isPrint() &&
+                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            ShowDateInformation();
+            if (typesCharacter && !IsAllowedDateCharacter(text.at(0))) {
+                QApplication::beep();
+                emit keyRejected();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            ShowDateInformation();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* field = qobject_cast<QLineEdit*>(watched)) {
+            // After the click that gave the focus has placed the cursor.
+            QTimer::singleShot(0, field, &QLineEdit::selectAll);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DateInfoTab::CopyToClipboard() {
+    if (shownDay_) {
+        QClipboard* clipboard = QApplication::clipboard();
+        clipboard->clear();
+        clipboard->setText(Q(DateInfoReportText(*shownDay_, sheet_, AppLanguage())));
+    }
+    mskDateInfo->setFocus(Qt::OtherFocusReason);
+}
+
+void DateInfoTab::SaveToFile() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (shownDay_) {
+        SaveTextWithDialog(this, main_->saveMemory(), T(302),
+                           DateInfoReportFileBytes(*shownDay_, sheet_, AppLanguage()));
+    }
+    mskDateInfo->setFocus(Qt::OtherFocusReason);
+    QApplication::restoreOverrideCursor();
+}
+
+void DateInfoTab::Refresh() {
+    ShowDateInformation();
+    mskDateInfo->setFocus(Qt::OtherFocusReason);
+}
+
+void DateInfoTab::ShowInCalendar() {
+    const std::optional<Day> day = PickerDate();
+    if (!day) return;
+    main_->Tabs()->setCurrentIndex(FrmMain::kCalendarTab);
+    main_->calendarTab()->SetCalendarDate(*day);
+}
 
 }  // namespace qw::gui

@@ -1,8 +1,18 @@
 #pragma once
+// The date-information tab: one date in mskDateInfo and its sheet of thirteen fields,
+// copied or saved as text.
 
 #include <QWidget>
+#include <array>
+#include <optional>
 
 #include "engine/core/date.h"
+#include "engine/dateinfo/date_info_sheet.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
 
 namespace qw::gui {
 
@@ -22,8 +32,39 @@ class DateInfoTab : public QWidget {
     // Puts a date into mskDateInfo; the sheet is recomputed.
     void SetDate(qw::Day day);
 
+    // Recomputes the thirteen fields from mskDateInfo; leaves them as they are while
+    // mskDateInfo holds no date.
+    void ShowDateInformation();
+
+  signals:
+    // A typed character was refused by mskDateInfo's key filter (and the beep sounded).
+    void keyRejected();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    std::optional<Day> PickerDate() const;
+    void CopyToClipboard();
+    void SaveToFile();
+    void Refresh();
+    void ShowInCalendar();
+
     FrmMain* main_;
+    QLabel* lblDateInfos = nullptr;
+    QLabel* lblDatum = nullptr;
+    QLineEdit* mskDateInfo = nullptr;
+    QToolButton* imgDateInfo = nullptr;
+    QToolButton* cmdSaveDateInfo = nullptr;
+    QToolButton* cmdDateInfoToClipboard = nullptr;
+    QToolButton* cmdRefreshInfos = nullptr;
+    QGroupBox* fraResultInfos = nullptr;
+    std::array<QLabel*, 13> labels_{};
+    std::array<QLineEdit*, 13> fields_{};
+
+    // The last computed sheet and its date: what copy and save write.
+    std::optional<Day> shownDay_;
+    DateInfoSheet sheet_;
 };
 
 }  // namespace qw::gui

@@ -1,0 +1,17 @@
+#pragma once
+// The calendar's selection read out in words:
+// "Sonntag, 24. Dezember 2006 (24.12.2006)", or two such dates joined by "bis".
+
+#include <string>
+
+#include "engine/core/date.h"
+#include "engine/core/text_catalogue.h"
+
+namespace qw {
+
+// One date: "dddd, " "dd. " "mmmm yyyy" " (dd.mm.yyyy)".
+std::string CalendarDateInWords(Day d);
+// first == last: that one date; otherwise first, " ", text 264, " ", last.
+std::string CalendarSelectionText(Day first, Day last, Language language);
+
+}  // namespace qw

@@ -1,0 +1,69 @@
+#include "engine/dateinfo/date_info_sheet.h"
+
+#include "engine/core/date.h"
+#include "engine/dateinfo/calendar_week.h"
+#include "engine/dateinfo/moon_phase.h"
+#include "engine/dateinfo/zodiac_sign.h"
+#include "engine/holidays/holiday_name_of.h"
+
+namespace qw {
+namespace {
+
+constexpr int kWeekdayNameText = 198;  // 198 Sonntag .. 204 Samstag
+constexpr int kNoHolidayText = 257;
+constexpr int kNoLeapYearText = 213;
+constexpr int kLeapYearText = 214;
+
+constexpr std::array<std::string_view, 4> kQuarterTexts = {"I (1)", "II (2)", "III (3)", "IV (4)"};
+
+}  // namespace
+
+const std::array<DateInfoField, 13> kDateInfoFields = {{
+    {"txtWeekday", "lblWeekday", 260, &DateInfoSheet::weekday},
+    {"txtMonthName", "lblMonth", 266, &DateInfoSheet::monthName},
+    {"txtYear", "lblYear", 267, &DateInfoSheet::year},
+    {"txtCalendarWeek", "lblCalendarweek", 261, &DateInfoSheet::calendarWeek},
+    {"txtDayOfTheYear", "lblDayOfTheYear", 262, &DateInfoSheet::dayOfTheYear},
+    {"txtHoliday", "lblHoliday", 263, &DateInfoSheet::holiday},
+    {"txtTierkreiszeichen", "lblTierkreiszeichen", 268, &DateInfoSheet::zodiacSign},
+    {"txtMondphase", "lblMondphase", 269, &DateInfoSheet::moonPhase},
+    {"txtDaysOfMonth", "lblDaysOfMonth", 270, &DateInfoSheet::daysOfMonth},
+    {"txtWeeksOfYear", "lblWeeksOfYear", 271, &DateInfoSheet::weeksOfYear},
+    {"txtdaysofyear", "lblDaysOfYear", 272, &DateInfoSheet::daysOfYear},
+    {"txtSchaltJahrInfo", "lblSchaltJahrInfo", 273, &DateInfoSheet::leapYearInfo},
+    {"txtQuartal", "lblQuartal", 276, &DateInfoSheet::quarter},
+}};
+
+DateInfoSheet BuildDateInfoSheet(Day d, Language language, std::string_view holidayName) {
+    CheckedDay(d);
+    const Ymd ymd = YmdFromDay(d);
+    const std::string yearText = FormatDate(d, "yyyy");
+    const Day newYear = DayFromYmd(ymd.year, 1, 1);
+    const Day newYearsEve = DayFromYmd(ymd.year, 12, 31);
+
+    DateInfoSheet sheet;
+    sheet.weekday = TextS(kWeekdayNameText + WeekdayNumber(d) - 1, language) + " (" +
+                    FormatDate(d, "dd") + ".)";
+    sheet.monthName = FormatDate(d, "mmmm") + " (" + FormatDate(d, "mm") + ".)";
+    sheet.year = yearText;
+    sheet.calendarWeek = std::to_string(CalendarWeek(d));
+    sheet.dayOfTheYear = std::to_string(d - newYear + 1);
+    sheet.holiday =
+        holidayName.empty() ? TextS(kNoHolidayText, language) : std::string(holidayName);
+    sheet.zodiacSign = ZodiacSign(d);
+    sheet.moonPhase = MoonPhase(d);
+    sheet.daysOfMonth =
+        std::to_string(DaysInMonth(ymd.year, ymd.month)) + " (" + FormatDate(d, "mmmm") + ")";
+    sheet.weeksOfYear = std::to_string(IntervalDiff(Interval::WeekOfYear, newYear, newYearsEve)) +
+                        " (" + yearText + ")";
+    sheet.daysOfYear = std::to_string(newYearsEve - newYear + 1) + " (" + yearText + ")";
+    sheet.leapYearInfo = TextS(IsLeapYear(ymd.year) ? kLeapYearText : kNoLeapYearText, language);
+    sheet.quarter = std::string(kQuarterTexts[static_cast<std::size_t>(QuarterOf(d) - 1)]);
+    return sheet;
+}
+
+DateInfoSheet DateInfoSheetOf(Day d, Language language) {
+    return BuildDateInfoSheet(d, language, HolidayNameOf(CheckedDay(d)));
+}
+
+}  // namespace qw

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/cli.h"
+
+namespace qw::cli {
+namespace {
+
+struct InfoRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+InfoRun RunInfoArgs(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int status = RunCli(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(InfoCommand, PrintsTheFifteenLineReport) {
+    const InfoRun r = RunInfoArgs({"--lang", "de", "info", "1.1.2010"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string expected =
+        "Datum: 01.01.2010\n"
+        "Wochentag: Freitag (01.)\n"
+        "Monat: Januar (01.)\n"
+        "Jahr: 2010\n"
+        "Kalenderwoche: 53\n"
+        "Tag des Jahres: 1\n";
+    EXPECT_EQ(r.out.substr(0, expected.size()), expected);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 15);
+    EXPECT_NE(r.out.find("\nWochen des Jahres:  52 (2010)\n"), std::string::npos);
+    EXPECT_NE(r.out.find("\nSchaltjahr: Nein (Februar = 28 Tage)\nQuartal: I (1)\n"),
+              std::string::npos);
+}
+
+TEST(InfoCommand, JsonHasThePickerAndTheThirteenFields) {
+    const InfoRun r = RunInfoArgs({"--lang", "en", "info", "29/02/2024", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json.size(), 14u);
+    EXPECT_EQ(json["mskDateInfo"], "29.02.2024");
+    EXPECT_EQ(json["txtWeekday"], "Thursday (29.)");
+    EXPECT_EQ(json["txtMonthName"], "Februar (02.)");
+    EXPECT_EQ(json["txtCalendarWeek"], "9");
+    EXPECT_EQ(json["txtDaysOfMonth"], "29 (Februar)");
+    EXPECT_EQ(json["txtdaysofyear"], "366 (2024)");
+    EXPECT_EQ(json["txtSchaltJahrInfo"], "Leap year: Yes (Februara = 29 days)");
+    EXPECT_EQ(json["txtQuartal"], "I (1)");
+    EXPECT_EQ(json["txtTierkreiszeichen"], "Fische (l)");
+}
+
+TEST(InfoCommand, ANonDateIsRefusedInTheChosenLanguage) {
+    const struct {
+        const char* lang;
+        const char* date;
+        const char* message;
+    } cases[] = {{"de", "31.02.2024", "Kein gültiges Datum"},
+                 {"en", "morgen", "Not a valid date"},
+                 {"de", "01.01.10000", "Kein gültiges Datum"},
+                 {"en", "", "Not a valid date"}};
+    for (const auto& c : cases) {
+        const InfoRun r = RunInfoArgs({"--lang", c.lang, "info", c.date});
+        EXPECT_EQ(r.status, 2) << c.date;
+        EXPECT_TRUE(r.out.empty()) << c.date;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST(InfoCommand, MissingDateIsAUsageError) {
+    const InfoRun r = RunInfoArgs({"info"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty());
+}
+
+}  // namespace
+}  // namespace qw::cli
