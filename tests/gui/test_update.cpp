@@ -1,9 +1,11 @@
 // The update check against a real HTTP server on 127.0.0.1 that the test runs itself; no
 // other address is ever contacted.
 
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -11,6 +13,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "gui/app/about_tab.h"

@@ -75,18 +75,22 @@ FrmSecret::FrmSecret(QWidget* parent) : QDialog(parent) {
     imgRight->setObjectName(QStringLiteral("imgRight"));
     imgRight->setPixmap(EggPicture(pictureSize, QColor(120, 220, 120), QColor(60, 90, 220)));
 
-    // The text across the middle, the two eggs beside it, the hint below.
-    const int textWidth = width() - 2 * (pictureSize + 40);
-    const int textHeight = lblSecretText1->sizeHint().height() * 2 + 4;
-    const int textTop = height() / 2 - textHeight / 2 - 8;
+    // The text across the middle in two lines, the two eggs close beside it, the hint below.
     lblSecretText1->setWordWrap(true);
+    const int textWidth = 250;
+    const int textHeight = lblSecretText1->heightForWidth(textWidth);
+    const int textTop = height() / 2 - textHeight / 2 - 10;
     lblSecretText1->setGeometry((width() - textWidth) / 2, textTop, textWidth, textHeight);
-    imgLeft->setGeometry(lblSecretText1->x() - pictureSize - 10,
-                         textTop + (textHeight - pictureSize) / 2, pictureSize, pictureSize);
-    imgRight->setGeometry(lblSecretText1->geometry().right() + 11,
-                          textTop + (textHeight - pictureSize) / 2, pictureSize, pictureSize);
-    lblSecretText2->setGeometry(0, textTop + textHeight + 6, width(),
+    const int pictureTop = textTop + (textHeight - pictureSize) / 2;
+    imgLeft->setGeometry(lblSecretText1->x() - pictureSize - 6, pictureTop, pictureSize,
+                         pictureSize);
+    imgRight->setGeometry(lblSecretText1->geometry().right() + 7, pictureTop, pictureSize,
+                          pictureSize);
+    lblSecretText2->setGeometry(0, textTop + textHeight + 8, width(),
                                 lblSecretText2->sizeHint().height());
+    textBand_ =
+        QRect(imgLeft->x() - 8, textTop - 8, imgRight->geometry().right() - imgLeft->x() + 16,
+              lblSecretText2->geometry().bottom() - textTop + 16);
 
     tmrShrink = new QTimer(this);
     tmrShrink->setObjectName(QStringLiteral("tmrShrink"));
@@ -190,6 +194,7 @@ void FrmSecret::paintEvent(QPaintEvent* /*event*/) {
         const qreal x = std::fmod(i * 97.31, area.width());
         const qreal y = std::fmod(i * 53.77 + i * i * 1.7, area.height());
         const qreal r = 0.8 + (i % 3) * 0.6;
+        if (textBand_.contains(QPointF(x, y).toPoint())) continue;  // keep the text readable
         p.setBrush(QColor(255, 255, 255, 90 + (i * 37) % 140));
         p.drawEllipse(QPointF(x, y), r, r);
     }

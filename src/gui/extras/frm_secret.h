@@ -40,6 +40,8 @@ class FrmSecret : public QDialog {
     QTimer* tmrGrow = nullptr;
     QTimer* tmrPulse = nullptr;
 
+    QRect textBand_;  // where the texts stand; no stars there
+
     int inset_ = 160;
     std::int16_t brightness_ = 0;
     std::int16_t step_ = 0;
