@@ -76,6 +76,9 @@ class TestSecret : public QObject {
         QCOMPARE(QApplication::activeModalWidget(), secret);
         QVERIFY(secret->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(secret->size(), QSize(397, 310));
+        // Centred over the main window, give or take the main window's frame.
+        QVERIFY((secret->frameGeometry().center() - window.frameGeometry().center())
+                    .manhattanLength() <= 6);
         QCOMPARE(secret->findChild<QLabel*>(QStringLiteral("lblSecretText1"))->text(),
                  QStringLiteral("Congratulations, you've found the easter egg"));
         QCOMPARE(secret->findChild<QLabel*>(QStringLiteral("lblSecretText2"))->text(),

@@ -33,7 +33,7 @@ namespace {
 // it was asked.
 class LocalWebServer : public QObject {
   public:
-    enum class Mode { Answer, Silent, CloseAtOnce };
+    enum class Mode { Answer, Silent, CloseAtOnce, Trickle };
 
     LocalWebServer() {
         connect(&server_, &QTcpServer::newConnection, this, &LocalWebServer::Accept);
@@ -75,6 +75,17 @@ class LocalWebServer : public QObject {
         if (mode == Mode::Silent) return;
         if (mode == Mode::CloseAtOnce) {
             socket->abort();
+            return;
+        }
+        if (mode == Mode::Trickle) {
+            // A newer version at once, then one byte every 50 ms of a body that never ends
+            // in time: only a deadline on the whole fetch ends this.
+            socket->write(
+                "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n"
+                "[QW Date Calculator]\r\nVersion=3.6\r\n");
+            auto* drip = new QTimer(socket);
+            connect(drip, &QTimer::timeout, socket, [socket] { socket->write(" "); });
+            drip->start(50);
             return;
         }
         const QByteArray reason = status_ == 200 ? "OK" : "Not Found";
@@ -228,6 +239,7 @@ class TestUpdate : public QObject {
         QTest::newRow("connection refused") << -1;
         QTest::newRow("closed without an answer") << int(LocalWebServer::Mode::CloseAtOnce);
         QTest::newRow("silent server, timeout") << int(LocalWebServer::Mode::Silent);
+        QTest::newRow("answer that trickles, timeout") << int(LocalWebServer::Mode::Trickle);
     }
     void serverFailuresEndAsUpToDate() {
         QFETCH(int, mode);
