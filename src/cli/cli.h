@@ -27,7 +27,7 @@ struct CliEnv {
 // A bad argument found by a command's own checks: the message goes to stderr with
 // exit status 2.
 class BadInput : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

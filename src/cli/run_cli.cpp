@@ -71,7 +71,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kExitOk;
     }
 
-    const Language language = lang.empty() ? LanguageFromEnvironment()
+    const Language language = lang.empty()   ? LanguageFromEnvironment()
                               : lang == "de" ? Language::German
                                              : Language::English;
     Day today = SystemToday();

@@ -7,10 +7,14 @@ namespace {
 
 TEST(Windows1252, GermanTextAndOutsideCharacters) {
     EXPECT_EQ(ToWindows1252("Buß- und Bettag"), "Bu\xDF- und Bettag");
-    EXPECT_EQ(ToWindows1252("Mariä Über €"), "Mari\xE4 \xDC" "ber \x80");
-    EXPECT_EQ(ToWindows1252("a\xE2\x86\x92" "b"), "a?b");          // an arrow is not in the code page
-    EXPECT_EQ(ToWindows1252("\xF0\x9F\x98\x80"), "?");              // nor an emoji
-    EXPECT_EQ(ToWindows1252("x\xC3"), "x?");                         // cut UTF-8
+    EXPECT_EQ(ToWindows1252("Mariä Über €"),
+              "Mari\xE4 \xDC"
+              "ber \x80");
+    EXPECT_EQ(ToWindows1252("a\xE2\x86\x92"
+                            "b"),
+              "a?b");                                   // an arrow is not in the code page
+    EXPECT_EQ(ToWindows1252("\xF0\x9F\x98\x80"), "?");  // nor an emoji
+    EXPECT_EQ(ToWindows1252("x\xC3"), "x?");            // cut UTF-8
     EXPECT_EQ(ToWindows1252("\r\n\t"), "\r\n\t");
 }
 

@@ -18,7 +18,7 @@ constexpr std::array<std::string_view, 7> kWeekdayNames = {
 constexpr std::array<std::string_view, 7> kWeekdayAbbrevs = {"So", "Mo", "Di", "Mi",
                                                              "Do", "Fr", "Sa"};
 constexpr std::array<std::string_view, 12> kMonthNames = {
-    "Januar", "Februar", "März",     "April",   "Mai",      "Juni",
+    "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
     "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
 int FloorDiv(std::int64_t a, std::int64_t b) {
@@ -62,7 +62,8 @@ Day DayFromYmd(int year, int month, int day) {
 }
 
 Ymd YmdFromDay(Day day) {
-    const chr::year_month_day ymd{chr::sys_days{chr::days{static_cast<std::int64_t>(day) + kEpochOffset}}};
+    const chr::year_month_day ymd{
+        chr::sys_days{chr::days{static_cast<std::int64_t>(day) + kEpochOffset}}};
     return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
             static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
@@ -72,10 +73,18 @@ Day CheckedDay(Day d) {
     return d;
 }
 
-int YearOf(Day d) { return YmdFromDay(d).year; }
-int MonthOf(Day d) { return YmdFromDay(d).month; }
-int DayOfMonth(Day d) { return YmdFromDay(d).day; }
-int QuarterOf(Day d) { return (MonthOf(d) - 1) / 3 + 1; }
+int YearOf(Day d) {
+    return YmdFromDay(d).year;
+}
+int MonthOf(Day d) {
+    return YmdFromDay(d).month;
+}
+int DayOfMonth(Day d) {
+    return YmdFromDay(d).day;
+}
+int QuarterOf(Day d) {
+    return (MonthOf(d) - 1) / 3 + 1;
+}
 
 int WeekdayNumber(Day d, WeekStart start) {
     // Day 0 (30.12.1899) was a Saturday.
@@ -92,7 +101,9 @@ Day MakeDate(int year, int month, int day) {
     return DayFromYmd(y, m, 1) + (day - 1);
 }
 
-Day LastDayOfMonth(int year, int month) { return MakeDate(year, month + 1, 0); }
+Day LastDayOfMonth(int year, int month) {
+    return MakeDate(year, month + 1, 0);
+}
 
 int DaysInMonth(int year, int month) {
     static constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -100,7 +111,9 @@ int DaysInMonth(int year, int month) {
     return kDays[static_cast<std::size_t>(month - 1)];
 }
 
-bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool IsLeapYear(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 std::optional<Interval> IntervalFromCode(std::string_view code) {
     if (code == "d") return Interval::Day;
@@ -152,7 +165,8 @@ Day IntervalAdd(Interval interval, std::int64_t count, Day date) {
             return AddMonths(date, count);
         case Interval::Week:
         case Interval::WeekOfYear:
-            if (count > 10'000'000 || count < -10'000'000) throw DateRangeError("date out of range");
+            if (count > 10'000'000 || count < -10'000'000)
+                throw DateRangeError("date out of range");
             result = static_cast<std::int64_t>(date) + 7 * count;
             break;
         case Interval::Day:
@@ -169,7 +183,9 @@ std::string FormatDate(Day d, std::string_view pattern, WeekStart start) {
     std::string out;
     out.reserve(pattern.size() + 16);
     std::size_t i = 0;
-    const auto at = [&](std::string_view token) { return pattern.substr(i, token.size()) == token; };
+    const auto at = [&](std::string_view token) {
+        return pattern.substr(i, token.size()) == token;
+    };
     while (i < pattern.size()) {
         if (at("dddd")) {
             out += GermanWeekdayName(WeekdayNumber(d));
@@ -227,7 +243,9 @@ std::string LongDate(Day d) {
     return out;
 }
 
-std::string FormatLongDate(std::string_view dateText) { return LongDate(ParseDateOrThrow(dateText)); }
+std::string FormatLongDate(std::string_view dateText) {
+    return LongDate(ParseDateOrThrow(dateText));
+}
 
 std::optional<Day> ParseDate(std::string_view text) {
     int parts[3] = {0, 0, 0};
@@ -271,10 +289,13 @@ std::string_view GermanWeekdayName(int weekdaySundayFirst) {
 std::string_view GermanWeekdayAbbrev(int weekdaySundayFirst) {
     return kWeekdayAbbrevs[static_cast<std::size_t>(weekdaySundayFirst - 1)];
 }
-std::string_view GermanMonthName(int month) { return kMonthNames[static_cast<std::size_t>(month - 1)]; }
+std::string_view GermanMonthName(int month) {
+    return kMonthNames[static_cast<std::size_t>(month - 1)];
+}
 
 std::uint32_t CIntToUInt(std::int16_t value) {
-    return value < 0 ? static_cast<std::uint32_t>(value + 65536) : static_cast<std::uint32_t>(value);
+    return value < 0 ? static_cast<std::uint32_t>(value + 65536)
+                     : static_cast<std::uint32_t>(value);
 }
 
 }  // namespace qw

@@ -20,7 +20,7 @@ inline constexpr Day kMaxDay = 2958465;  // 31.12.9999
 
 // Thrown when a date that must be shown or entered lies outside kMinDay..kMaxDay.
 class DateRangeError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -35,7 +35,9 @@ struct Ymd {
 Day DayFromYmd(int year, int month, int day);
 Ymd YmdFromDay(Day day);
 
-inline bool IsInDateRange(Day d) { return d >= kMinDay && d <= kMaxDay; }
+inline bool IsInDateRange(Day d) {
+    return d >= kMinDay && d <= kMaxDay;
+}
 // Returns d, or throws DateRangeError when it lies outside the user range.
 Day CheckedDay(Day d);
 
@@ -79,7 +81,9 @@ std::string FormatLongDate(std::string_view dateText);
 // d.m.yyyy with "." or "/" as separators, leading zeros optional, a 3- or 4-digit year.
 // Anything else (or a date outside the user range) is not a date.
 std::optional<Day> ParseDate(std::string_view text);
-inline bool IsDate(std::string_view text) { return ParseDate(text).has_value(); }
+inline bool IsDate(std::string_view text) {
+    return ParseDate(text).has_value();
+}
 // ParseDate, throwing DateRangeError when the text is no date.
 Day ParseDateOrThrow(std::string_view text);
 // ParseDate(prefix + year), prefix a "TT.MM." text.

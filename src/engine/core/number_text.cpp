@@ -6,7 +6,9 @@
 
 namespace qw {
 
-std::string NumberText(std::int64_t value) { return std::to_string(value); }
+std::string NumberText(std::int64_t value) {
+    return std::to_string(value);
+}
 
 std::string NumberText(double value) {
     if (value == std::floor(value) && std::fabs(value) < 1e15) {

@@ -11,7 +11,7 @@
 namespace qw {
 
 class ProgressSink {
-public:
+  public:
     virtual ~ProgressSink() = default;
     // A step text ("Berechne Arbeitstage") or, with a day, a per-day line
     // ("Berechne Arbeitstage: 15.06.2010").

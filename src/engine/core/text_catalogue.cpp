@@ -24,6 +24,8 @@ std::string_view Text(int number, Language language) {
     return language == Language::English ? entry->english : entry->german;
 }
 
-bool HasText(int number) { return Find(number) != nullptr; }
+bool HasText(int number) {
+    return Find(number) != nullptr;
+}
 
 }  // namespace qw

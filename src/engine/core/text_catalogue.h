@@ -11,12 +11,14 @@ enum class Language { German, English };
 
 // Thrown for a text number the catalogue does not hold: a programming error.
 class UnknownTextError : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 
 std::string_view Text(int number, Language language);
-inline std::string TextS(int number, Language language) { return std::string(Text(number, language)); }
+inline std::string TextS(int number, Language language) {
+    return std::string(Text(number, language));
+}
 bool HasText(int number);
 
 inline constexpr int kFirstTextNumber = 101;

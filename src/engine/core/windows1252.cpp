@@ -15,7 +15,8 @@ constexpr std::array<char32_t, 32> kHighControlBlock = {
 int ByteFor(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
     for (std::size_t i = 0; i < kHighControlBlock.size(); ++i) {
-        if (kHighControlBlock[i] != 0 && kHighControlBlock[i] == cp) return static_cast<int>(0x80 + i);
+        if (kHighControlBlock[i] != 0 && kHighControlBlock[i] == cp)
+            return static_cast<int>(0x80 + i);
     }
     return -1;
 }

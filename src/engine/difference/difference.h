@@ -37,22 +37,22 @@ struct DifferenceInputs {
 
 // The result fields, in the order the JSON output lists them.
 enum class ResultField {
-    StartDate,        // txtStartDate
-    EndDate,          // txtEndDate
-    Years,            // txtJahre
-    Months,           // txtMonate
-    Weeks,            // txtWeeks
-    Days,             // txtErgebnis
-    Hours,            // txtStunden
-    Minutes,          // txtMinuten
-    Quarters,         // txtQuarters
-    Hierarchical,     // txtHierarchical
-    Workdays,         // txtWorkdays
-    CalendarWeeks,    // txtCalendarWeeks
-    Saturdays,        // txtCountSaturdays
-    Sundays,          // txtCountSundays
-    Holidays,         // txtFeiertageErgebnis
-    BridgingDays,     // txtBridgingDaysResult
+    StartDate,      // txtStartDate
+    EndDate,        // txtEndDate
+    Years,          // txtJahre
+    Months,         // txtMonate
+    Weeks,          // txtWeeks
+    Days,           // txtErgebnis
+    Hours,          // txtStunden
+    Minutes,        // txtMinuten
+    Quarters,       // txtQuarters
+    Hierarchical,   // txtHierarchical
+    Workdays,       // txtWorkdays
+    CalendarWeeks,  // txtCalendarWeeks
+    Saturdays,      // txtCountSaturdays
+    Sundays,        // txtCountSundays
+    Holidays,       // txtFeiertageErgebnis
+    BridgingDays,   // txtBridgingDaysResult
 };
 inline constexpr std::size_t kResultFieldCount = 16;
 // The control name of a field ("txtJahre").
@@ -66,8 +66,8 @@ enum class DiffOutcome {
 };
 
 struct InputMessage {
-    int textNumber = 0;   // 144 or 146
-    int titleNumber = 0;  // 145 or 147
+    int textNumber = 0;        // 144 or 146
+    int titleNumber = 0;       // 145 or 147
     std::string focusControl;  // "txtDatum1", "txtDatum2", "txtPlusDays", "txtMinusDays"
 };
 

@@ -16,7 +16,7 @@ enum class OverviewList { Workdays = 0, Saturdays, Sundays, Holidays, BridgingDa
 inline constexpr std::size_t kOverviewListCount = 5;
 
 class OverviewLists : public OverviewSink {
-public:
+  public:
     OverviewLists() = default;
     OverviewLists(std::string stateName, Language language);
 
@@ -37,7 +37,7 @@ public:
     bool IsRedRow(OverviewList list, std::size_t row) const;
     Day RowDay(OverviewList list, std::size_t row) const;
 
-private:
+  private:
     struct HolidayRow {
         Day day;
         std::int8_t slot;

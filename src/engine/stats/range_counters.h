@@ -26,7 +26,7 @@ struct WorkdayRules {
 
 // The stepping count is a 16-bit number; asking for more working days fails.
 class WorkdayOverflowError : public std::overflow_error {
-public:
+  public:
     using std::overflow_error::overflow_error;
 };
 

@@ -15,20 +15,36 @@ Language AppLanguage() {
     return QLocale::system().language() == QLocale::German ? Language::German : Language::English;
 }
 
-void SetAppLanguage(std::optional<Language> language) { g_language = language; }
+void SetAppLanguage(std::optional<Language> language) {
+    g_language = language;
+}
 
-QString T(int number) { return Q(Text(number, AppLanguage())); }
+QString T(int number) {
+    return Q(Text(number, AppLanguage()));
+}
 QString Q(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
-std::string S(const QString& text) { return text.toStdString(); }
+std::string S(const QString& text) {
+    return text.toStdString();
+}
 
-QDateTime Now() { return g_now ? *g_now : QDateTime::currentDateTime(); }
-QDate Today() { return Now().date(); }
-Day TodayDay() { return DayFromQDate(Today()); }
-void SetNowForTesting(std::optional<QDateTime> now) { g_now = std::move(now); }
+QDateTime Now() {
+    return g_now ? *g_now : QDateTime::currentDateTime();
+}
+QDate Today() {
+    return Now().date();
+}
+Day TodayDay() {
+    return DayFromQDate(Today());
+}
+void SetNowForTesting(std::optional<QDateTime> now) {
+    g_now = std::move(now);
+}
 
-Day DayFromQDate(const QDate& date) { return DayFromYmd(date.year(), date.month(), date.day()); }
+Day DayFromQDate(const QDate& date) {
+    return DayFromYmd(date.year(), date.month(), date.day());
+}
 QDate QDateFromDay(Day day) {
     const Ymd ymd = YmdFromDay(day);
     return QDate(ymd.year, ymd.month, ymd.day);

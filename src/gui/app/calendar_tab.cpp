@@ -14,6 +14,8 @@ void CalendarTab::InitialiseForToday() {}
 
 void CalendarTab::SetCalendarDate(qw::Day /*day*/) {}
 
-bool CalendarTab::ShowRange(qw::Day /*from*/, qw::Day /*to*/) { return false; }
+bool CalendarTab::ShowRange(qw::Day /*from*/, qw::Day /*to*/) {
+    return false;
+}
 
 }  // namespace qw::gui

@@ -10,7 +10,7 @@ class FrmMain;
 
 class CalendarTab : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit CalendarTab(FrmMain* main, QWidget* parent = nullptr);
 
     void ApplyCaptions();
@@ -24,7 +24,7 @@ public:
     // Shows and selects a range; false when it cannot be shown (reversed, too long).
     bool ShowRange(qw::Day from, qw::Day to);
 
-private:
+  private:
     FrmMain* main_;
 };
 

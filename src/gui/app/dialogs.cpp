@@ -11,11 +11,16 @@ Dialogs* g_installed = nullptr;
 
 QMessageBox::Icon ToQt(Dialogs::Icon icon) {
     switch (icon) {
-        case Dialogs::Icon::Information: return QMessageBox::Information;
-        case Dialogs::Icon::Warning: return QMessageBox::Warning;
-        case Dialogs::Icon::Question: return QMessageBox::Question;
-        case Dialogs::Icon::Critical: return QMessageBox::Critical;
-        case Dialogs::Icon::None: break;
+        case Dialogs::Icon::Information:
+            return QMessageBox::Information;
+        case Dialogs::Icon::Warning:
+            return QMessageBox::Warning;
+        case Dialogs::Icon::Question:
+            return QMessageBox::Question;
+        case Dialogs::Icon::Critical:
+            return QMessageBox::Critical;
+        case Dialogs::Icon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -27,7 +32,9 @@ Dialogs& Dialogs::Get() {
     return g_installed != nullptr ? *g_installed : real;
 }
 
-void Dialogs::Install(Dialogs* dialogs) { g_installed = dialogs; }
+void Dialogs::Install(Dialogs* dialogs) {
+    g_installed = dialogs;
+}
 
 void QtDialogs::Message(QWidget* parent, const QString& text, const QString& title, Icon icon) {
     QMessageBox box(ToQt(icon), title, text, QMessageBox::Ok, parent);
@@ -51,7 +58,8 @@ std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const QString& f
 std::optional<QString> QtDialogs::InputText(QWidget* parent, const QString& prompt,
                                             const QString& title, const QString& initial) {
     bool ok = false;
-    const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, initial, &ok);
+    const QString text =
+        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, initial, &ok);
     if (!ok) return std::nullopt;
     return text;
 }

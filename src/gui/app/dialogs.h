@@ -10,13 +10,14 @@ class QWidget;
 namespace qw::gui {
 
 class Dialogs {
-public:
+  public:
     enum class Icon { None, Information, Warning, Question, Critical };
 
     virtual ~Dialogs() = default;
     virtual void Message(QWidget* parent, const QString& text, const QString& title, Icon icon) = 0;
     // Yes: true.
-    virtual bool AskYesNo(QWidget* parent, const QString& text, const QString& title, Icon icon) = 0;
+    virtual bool AskYesNo(QWidget* parent, const QString& text, const QString& title,
+                          Icon icon) = 0;
     // filter in the catalogue's form "description|pattern"; nullopt when cancelled.
     virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& filter,
                                                 const QString& startName) = 0;
@@ -31,7 +32,7 @@ public:
 
 // The real, modal Qt dialogs.
 class QtDialogs : public Dialogs {
-public:
+  public:
     void Message(QWidget* parent, const QString& text, const QString& title, Icon icon) override;
     bool AskYesNo(QWidget* parent, const QString& text, const QString& title, Icon icon) override;
     std::optional<QString> SaveFileName(QWidget* parent, const QString& filter,

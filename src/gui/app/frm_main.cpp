@@ -17,7 +17,9 @@ namespace qw::gui {
 namespace {
 
 // Sizes are designed in twips; 15 twips make one pixel at 96 dpi.
-constexpr int TwipsToPixels(int twips) { return twips / 15; }
+constexpr int TwipsToPixels(int twips) {
+    return twips / 15;
+}
 
 }  // namespace
 

@@ -17,8 +17,14 @@ class AboutTab;
 
 class FrmMain : public QWidget {
     Q_OBJECT
-public:
-    enum TabIndex { kDiffTab = 0, kHolidayTab = 1, kCalendarTab = 2, kDateInfoTab = 3, kAboutTab = 4 };
+  public:
+    enum TabIndex {
+        kDiffTab = 0,
+        kHolidayTab = 1,
+        kCalendarTab = 2,
+        kDateInfoTab = 3,
+        kAboutTab = 4
+    };
 
     explicit FrmMain(QWidget* parent = nullptr);
 
@@ -36,11 +42,11 @@ public:
 
     bool IsLoading = false;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void OnCurrentTabChanged(int index);
     bool IsClosingKey(const QKeyEvent* event) const;
 

@@ -7,10 +7,12 @@
 int main(int argc, char** argv) {
     // Without any display Qt would abort with a long message; say it in one sentence.
     const bool hasPlatformOverride = std::getenv("QT_QPA_PLATFORM") != nullptr;
-    const bool hasDisplay = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    const bool hasDisplay =
+        std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
     if (!hasPlatformOverride && !hasDisplay) {
-        std::fprintf(stderr,
-                     "qwdatecalc needs a graphical display; without one use qwdatecalc-cli --help.\n");
+        std::fprintf(
+            stderr,
+            "qwdatecalc needs a graphical display; without one use qwdatecalc-cli --help.\n");
         return 1;
     }
     QApplication app(argc, argv);

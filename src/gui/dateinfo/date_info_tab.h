@@ -10,7 +10,7 @@ class FrmMain;
 
 class DateInfoTab : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit DateInfoTab(FrmMain* main, QWidget* parent = nullptr);
 
     void ApplyCaptions();
@@ -22,7 +22,7 @@ public:
     // Puts a date into mskDateInfo; the sheet is recomputed.
     void SetDate(qw::Day day);
 
-private:
+  private:
     FrmMain* main_;
 };
 

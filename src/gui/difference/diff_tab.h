@@ -10,7 +10,7 @@ class FrmMain;
 
 class DiffTab : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit DiffTab(FrmMain* main, QWidget* parent = nullptr);
 
     void ApplyCaptions();
@@ -18,7 +18,7 @@ public:
     // focus and the tab-bound timers.
     void OnTabActivated(bool active);
 
-private:
+  private:
     FrmMain* main_;
 };
 

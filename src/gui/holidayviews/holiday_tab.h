@@ -10,7 +10,7 @@ class FrmMain;
 
 class HolidayTab : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit HolidayTab(FrmMain* main, QWidget* parent = nullptr);
 
     void ApplyCaptions();
@@ -20,7 +20,7 @@ public:
     // Start-up: the year field to the current year and the list filled.
     void InitialiseForToday();
 
-private:
+  private:
     FrmMain* main_;
 };
 

@@ -11,7 +11,7 @@
 namespace qw::gui::test {
 
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     struct Shown {
         QString kind;  // "message", "question", "save", "input"
         QString text;

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time.
+# Usage: scripts/fuzz.sh [seconds per target, default 60] [target ...]
+# A crash leaves its input in fuzz/findings/<target>/; copy it to fuzz/regressions/<target>/
+# so the regular test suite replays it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+shift || true
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQW_FUZZ=ON \
+    -DQW_BUILD_TESTS=OFF -DQW_BUILD_BENCH=OFF >/dev/null
+cmake --build build-fuzz >/dev/null
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+    mapfile -t targets < <(cd fuzz && ls *_fuzz.cpp | sed 's/\.cpp$//')
+fi
+status=0
+for t in "${targets[@]}"; do
+    name=${t%_fuzz}
+    corpus=build-fuzz/corpus/$name
+    findings=fuzz/findings/$name
+    mkdir -p "$corpus" "$findings"
+    echo "== $t for ${seconds}s"
+    if ! QT_QPA_PLATFORM=offscreen ./build-fuzz/fuzz/"$t" -max_total_time="$seconds" -artifact_prefix="$findings/" \
+        "$corpus" fuzz/regressions/"$name" 2>&1 | tail -n 3; then
+        status=1
+    fi
+done
+exit $status

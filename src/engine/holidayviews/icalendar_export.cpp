@@ -1,0 +1,139 @@
+#include "engine/holidayviews/icalendar_export.h"
+
+#include <array>
+#include <cstdint>
+
+#include "engine/core/version.h"
+
+namespace qw {
+namespace {
+
+constexpr std::size_t kMaxLineOctets = 75;
+
+bool IsUtf8Continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+std::string Hex64(std::uint64_t value) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i) {
+        text[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
+        value >>= 4;
+    }
+    return text;
+}
+
+// FNV-1a: a fixed, platform-independent hash, so UIDs never change between versions.
+std::uint64_t Fnv1a(std::string_view text) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+void AddLine(std::string& out, std::string_view line) {
+    out += FoldICalendarLine(line);
+}
+
+}  // namespace
+
+std::string EscapeICalendarText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        switch (c) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case ';':
+                out += "\\;";
+                break;
+            case ',':
+                out += "\\,";
+                break;
+            case '\r':
+                if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+                out += "\\n";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string FoldICalendarLine(std::string_view line) {
+    std::string out;
+    out.reserve(line.size() + line.size() / 70 * 3 + 2);
+    std::size_t limit = kMaxLineOctets;  // the first line has no leading blank
+    std::size_t start = 0;
+    while (line.size() - start > limit) {
+        std::size_t cut = start + limit;
+        while (cut > start && IsUtf8Continuation(line[cut])) --cut;
+        out.append(line.substr(start, cut - start));
+        out += "\r\n ";
+        start = cut;
+        limit = kMaxLineOctets - 1;
+    }
+    out.append(line.substr(start));
+    out += "\r\n";
+    return out;
+}
+
+bool IsStatutoryRemark(std::string_view remark) {
+    static constexpr std::array<std::string_view, 18> kMarks = {
+        "(bundesweit)", "(nation wide)", "Westdeutschland", "West-Germany", "Baden",
+        "Bayern",       "Berlin",        "Brandenburg",     "Bremen",       "Hamburg",
+        "Hessen",       "Mecklenburg",   "Niedersachsen",   "Nordrhein",    "Rheinland",
+        "Saarland",     "Sachsen",       "Thüringen"};
+    for (const std::string_view mark : kMarks) {
+        if (remark.find(mark) != std::string_view::npos) return true;
+    }
+    return remark.find("Schleswig") != std::string_view::npos;
+}
+
+std::string ICalendarUid(Day date, std::string_view name) {
+    return FormatDate(date, "yyyymmdd") + "-" + Hex64(Fnv1a(name)) + "@qwdatecalc.example";
+}
+
+std::string BuildICalendar(const std::vector<ICalendarRow>& rows, int year, Language language,
+                           std::string_view dtstamp) {
+    const bool german = language == Language::German;
+    const std::string statutory = german ? "Gesetzlicher Feiertag" : "Public holiday";
+    const std::string observance = german ? "Gedenk- und Aktionstag" : "Observance";
+    std::string out;
+    out.reserve(rows.size() * 320 + 256);
+    AddLine(out, "BEGIN:VCALENDAR");
+    AddLine(out, "VERSION:2.0");
+    AddLine(out, "PRODID:-//QW Date Calculator//QW Date Calculator " +
+                     std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "//" +
+                     (german ? "DE" : "EN"));
+    AddLine(out, "CALSCALE:GREGORIAN");
+    AddLine(out, "METHOD:PUBLISH");
+    AddLine(out, "X-WR-CALNAME:" + EscapeICalendarText(std::string(Text(103, language)) + " " +
+                                                       std::to_string(year)));
+    for (const ICalendarRow& row : rows) {
+        AddLine(out, "BEGIN:VEVENT");
+        AddLine(out, "UID:" + ICalendarUid(row.date, row.name));
+        AddLine(out, "DTSTAMP:" + std::string(dtstamp));
+        AddLine(out, "DTSTART;VALUE=DATE:" + FormatDate(row.date, "yyyymmdd"));
+        AddLine(out, "DTEND;VALUE=DATE:" + FormatDate(row.date + 1, "yyyymmdd"));
+        AddLine(out, "SUMMARY:" + EscapeICalendarText(row.name));
+        if (!row.remark.empty()) AddLine(out, "DESCRIPTION:" + EscapeICalendarText(row.remark));
+        AddLine(out, "CATEGORIES:" + EscapeICalendarText(
+                                         IsStatutoryRemark(row.remark) ? statutory : observance));
+        AddLine(out, "TRANSP:TRANSPARENT");
+        AddLine(out, "END:VEVENT");
+    }
+    AddLine(out, "END:VCALENDAR");
+    return out;
+}
+
+}  // namespace qw

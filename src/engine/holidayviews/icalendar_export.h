@@ -1,0 +1,35 @@
+#pragma once
+// The holiday list as an iCalendar file (RFC 5545): one all-day event a row, UTF-8, CRLF,
+// lines folded at 75 octets. UIDs depend only on day and name, so importing the file again
+// updates the events instead of duplicating them.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/date.h"
+#include "engine/core/text_catalogue.h"
+
+namespace qw {
+
+struct ICalendarRow {
+    Day date = 0;
+    std::string name;
+    std::string remark;
+};
+
+// dtstamp: the creation time in UTC as "yyyymmddThhmmssZ" (the engine has no clock).
+std::string BuildICalendar(const std::vector<ICalendarRow>& rows, int year, Language language,
+                           std::string_view dtstamp);
+
+// Escapes TEXT values: backslash, semicolon, comma and line breaks.
+std::string EscapeICalendarText(std::string_view text);
+// Folds one content line (without its CRLF) into lines of at most 75 octets, never inside
+// a UTF-8 character; the result ends with CRLF.
+std::string FoldICalendarLine(std::string_view line);
+// True when the remark marks a statutory holiday: nation-wide or naming federal states.
+bool IsStatutoryRemark(std::string_view remark);
+// "yyyymmdd-<hash of the name>@qwdatecalc.example"
+std::string ICalendarUid(Day date, std::string_view name);
+
+}  // namespace qw

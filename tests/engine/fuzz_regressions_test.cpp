@@ -1,0 +1,31 @@
+// Inputs the fuzzers once found troublesome are replayed on every test run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/date.h"
+
+namespace qw {
+namespace {
+
+TEST(FuzzRegressions, ParseDate) {
+    const std::filesystem::path dir =
+        std::filesystem::path(QW_SOURCE_DIR) / "fuzz/regressions/parse_date";
+    int replayed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        const auto day = ParseDate(text);
+        if (day) {
+            EXPECT_TRUE(IsInDateRange(*day)) << entry.path();
+        }
+        ++replayed;
+    }
+    EXPECT_GT(replayed, 0);
+}
+
+}  // namespace
+}  // namespace qw
