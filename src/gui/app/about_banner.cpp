@@ -18,8 +18,8 @@ void DrawCalendarMark(QPainter& p, const QRectF& box) {
     header.addRoundedRect(QRectF(box.left(), box.top(), box.width(), box.height() * 0.3), 5, 5);
     header.addRect(
         QRectF(box.left(), box.top() + box.height() * 0.15, box.width(), box.height() * 0.15));
-    p.fillPath(header.simplified(), QColor(214, 40, 40));
-    p.setPen(QPen(QColor(255, 255, 255), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.fillPath(header.simplified(), QColor(217, 48, 37));
+    p.setPen(QPen(QColor(27, 63, 140), 3.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(box.left() + box.width() * 0.3, box.top() - 3),
                QPointF(box.left() + box.width() * 0.3, box.top() + 5));
     p.drawLine(QPointF(box.right() - box.width() * 0.3, box.top() - 3),

@@ -48,6 +48,7 @@ QLabel* NewNote(const QString& name, QWidget* parent) {
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
+    label->setContentsMargins(16, 0, 16, 0);
     return label;
 }
 
