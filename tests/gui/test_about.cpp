@@ -13,12 +13,7 @@
 #include "gui/app/app_context.h"
 #include "gui/app/frm_main.h"
 #include "gui/update/url_opener.h"
-// GCC 12 sees a false "maybe uninitialized" in the optional answers of the scripted
-// dialogs when they are inlined here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "support/scripted_dialogs.h"
-#pragma GCC diagnostic pop
 
 using namespace qw::gui;
 

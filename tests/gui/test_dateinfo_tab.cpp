@@ -13,11 +13,7 @@
 #include "gui/app/app_context.h"
 #include "gui/app/frm_main.h"
 #include "gui/dateinfo/date_info_tab.h"
-// GCC 12 at -O3 wrongly suspects the queued std::optional<QString> answers.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "support/scripted_dialogs.h"
-#pragma GCC diagnostic pop
 
 using namespace qw::gui;
 

@@ -35,19 +35,16 @@ class ScriptedDialogs : public Dialogs {
     std::optional<QString> SaveFileName(QWidget*, const QString& filter,
                                         const QString& startName) override {
         shown.push_back({QStringLiteral("save"), filter, startName, Icon::None});
-        if (saveAnswers.empty()) return std::nullopt;
-        auto answer = saveAnswers.front();
-        saveAnswers.pop_front();
-        return answer;
+        return Take(saveAnswers);
     }
     std::optional<QString> InputText(QWidget*, const QString& prompt, const QString& title,
                                      const QString&) override {
         shown.push_back({QStringLiteral("input"), prompt, title, Icon::None});
-        if (inputAnswers.empty()) return std::nullopt;
-        auto answer = inputAnswers.front();
-        inputAnswers.pop_front();
-        return answer;
+        return Take(inputAnswers);
     }
+
+    // Out of line: GCC 12 warns falsely about optional<QString> when this is inlined.
+    static std::optional<QString> Take(std::deque<std::optional<QString>>& queue);
 
     int Count(const QString& kind) const {
         int n = 0;
@@ -56,6 +53,7 @@ class ScriptedDialogs : public Dialogs {
     }
 
     std::deque<bool> yesNoAnswers;
+    // An empty queue answers "cancelled".
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QString>> inputAnswers;
     std::vector<Shown> shown;
