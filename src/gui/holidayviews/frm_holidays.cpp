@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "engine/holidays/state_holidays_of_current_year.h"
@@ -62,7 +63,24 @@ FrmHolidays::FrmHolidays(QWidget* parent) : QDialog(parent) {
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(lvwHolidays, 1);
     layout->addLayout(bottom);
-    setFixedSize(320, 360);
+    FitToRows();
+}
+
+void FrmHolidays::FitToRows() {
+    // The window shows every row (at most 15) without scrolling, and no more.
+    const int rows = std::max(lvwHolidays->topLevelItemCount(), 9);
+    const int sampleRow =
+        lvwHolidays->topLevelItemCount() > 0 ? lvwHolidays->sizeHintForRow(0) : -1;
+    const int rowHeight = sampleRow > 0 ? sampleRow : lvwHolidays->fontMetrics().height() + 4;
+    const int listHeight = lvwHolidays->header()->sizeHint().height() + rows * rowHeight +
+                           2 * lvwHolidays->frameWidth() + 6;
+    const int listWidth = std::max(lvwHolidays->columnWidth(0) +
+                                       lvwHolidays->fontMetrics().horizontalAdvance(
+                                           QStringLiteral("Maifeiertag / Tag der Arbeit")) +
+                                       30,
+                                   240);
+    lvwHolidays->setMinimumSize(listWidth, listHeight);
+    setFixedSize(layout()->totalSizeHint().expandedTo(QSize(listWidth + 16, 0)));
 }
 
 bool FrmHolidays::FillFor(const QString& sLand) {
@@ -81,6 +99,7 @@ bool FrmHolidays::FillFor(const QString& sLand) {
             item->setText(1, Q(holiday.name));
         }
         AutoSizeColumn(lvwHolidays);
+        FitToRows();
         lblTotalCount->setText(QStringLiteral("[ %1 ]").arg(lvwHolidays->topLevelItemCount()));
         return true;
     } catch (const std::exception& failure) {

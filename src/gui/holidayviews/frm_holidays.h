@@ -27,6 +27,8 @@ class FrmHolidays : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void FitToRows();
+
     QTreeWidget* lvwHolidays = nullptr;
     QLabel* lblTotalCount = nullptr;
     QPushButton* cmdQuit = nullptr;

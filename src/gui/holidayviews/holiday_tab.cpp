@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -135,15 +136,22 @@ void HolidayTab::BuildControls() {
     tmrHolidayShow->setObjectName(QStringLiteral("tmrHolidayShow"));
     tmrHolidayShow->setInterval(kHolidayShowPeriodMs);
 
+    // The disclaimer wraps onto two short lines so that the whole top row fits the tab.
+    lblWithoutWarranty->setWordWrap(true);
+    QFont small = lblWithoutWarranty->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    lblWithoutWarranty->setFont(small);
+    lblWithoutWarranty->setMinimumWidth(
+        QFontMetrics(small).horizontalAdvance(QStringLiteral("(Ergebnisse ohne")) + 4);
+
     auto* top = new QHBoxLayout;
-    top->setSpacing(4);
+    top->setSpacing(3);
     top->addWidget(lblForTheYear);
     top->addWidget(txtFeiertage);
-    top->addSpacing(4);
-    top->addWidget(lblWithoutWarranty);
-    top->addStretch(1);
+    top->addSpacing(3);
+    top->addWidget(lblWithoutWarranty, 1);
     top->addWidget(cmdCreatOutlookImportFile);
-    top->addSpacing(4);
+    top->addSpacing(3);
     top->addWidget(cmdSearch);
     top->addWidget(cmdCalendarToClipboard);
     top->addWidget(cmdSaveHolidays);
