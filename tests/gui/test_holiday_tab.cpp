@@ -264,7 +264,10 @@ class TestHolidayTab : public QObject {
     void yearFieldRebuildsOnlyFromAFourDigitYear() {
         Open(QDate(2010, 6, 1));
         QSignalSpy rebuilt(list_->model(), &QAbstractItemModel::modelReset);
-        year_->setFocus();
+        list_->setFocus();
+        year_->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(year_->selectedText(), QStringLiteral("2010"));  // select-all on focus
+        QCOMPARE(rebuilt.count(), 0);  // neither focus change rebuilt the list
         year_->clear();
         QTest::keyClicks(year_, QStringLiteral("2011"));
         QCOMPARE(rebuilt.count(), 1);
@@ -417,6 +420,10 @@ class TestHolidayTab : public QObject {
         Select(FindRow(list_, QStringLiteral("Heiligabend")));
         Trigger("mnuShowDateInfo");
         QCOMPARE(main_->Tabs()->currentIndex(), static_cast<int>(FrmMain::kDateInfoTab));
+        // The date field of the date-information tab, once that tab has one.
+        if (auto* date = main_->findChild<QLineEdit*>(QStringLiteral("mskDateInfo"))) {
+            QCOMPARE(date->text(), QStringLiteral("24.12.2010"));
+        }
         auto* timer = main_->findChild<QTimer*>(QStringLiteral("tmrHolidayShow"));
         QVERIFY(!timer->isActive());
     }

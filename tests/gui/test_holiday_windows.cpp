@@ -38,7 +38,8 @@ W* Child(QWidget* parent, const char* name) {
 
 QStringList Rows(QTreeWidget* list, int column) {
     QStringList out;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) out.push_back(list->topLevelItem(i)->text(column));
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out.push_back(list->topLevelItem(i)->text(column));
     return out;
 }
 
@@ -48,7 +49,7 @@ class TestHolidayWindows : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
 
-private slots:
+  private slots:
     void init() {
         SetAppLanguage(qw::Language::German);
         SetNowForTesting(QDateTime(QDate(2010, 6, 1), QTime(12, 0)));
@@ -153,7 +154,8 @@ private slots:
         auto* list = Child<QTreeWidget>(&window, "lvwHolidays");
         QCOMPARE(window.windowTitle(), QString::fromUtf8("Feiertage für ") + state);
         QCOMPARE(list->topLevelItemCount(), rows);
-        QCOMPARE(Child<QLabel>(&window, "lblTotalCount")->text(), QStringLiteral("[ %1 ]").arg(rows));
+        QCOMPARE(Child<QLabel>(&window, "lblTotalCount")->text(),
+                 QStringLiteral("[ %1 ]").arg(rows));
         QCOMPARE(list->headerItem()->text(0), QStringLiteral("Datum"));
         QCOMPARE(list->headerItem()->text(1), QStringLiteral("Name"));
         QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("01.01."));
