@@ -14,7 +14,7 @@
 #include "engine/core/date.h"
 #include "engine/core/windows1252.h"
 #include "gui/app/app_context.h"
-#include "gui/holidayviews/picture_button.h"
+#include "gui/holidayviews/holiday_picture_button.h"
 
 namespace qw::gui {
 namespace {
@@ -91,8 +91,8 @@ FrmFeiertageDetails::FrmFeiertageDetails(QWidget* parent) : QDialog(parent) {
     MakeGrey(txtDescription);
 
     cmdToClipboard =
-        MakePictureButton(this, QStringLiteral("cmdToClipboard"), PictureIcon::Clipboard);
-    cmdSave = MakePictureButton(this, QStringLiteral("cmdSave"), PictureIcon::Save);
+        MakeHolidayPictureButton(this, QStringLiteral("cmdToClipboard"), HolidayPicture::Clipboard);
+    cmdSave = MakeHolidayPictureButton(this, QStringLiteral("cmdSave"), HolidayPicture::Save);
     cmdClose = new QPushButton(this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setDefault(true);

@@ -30,7 +30,7 @@
 #include "gui/holidayviews/auto_size_column.h"
 #include "gui/holidayviews/frm_feiertage_details.h"
 #include "gui/holidayviews/holiday_list_model.h"
-#include "gui/holidayviews/picture_button.h"
+#include "gui/holidayviews/holiday_picture_button.h"
 
 namespace qw::gui {
 namespace {
@@ -81,12 +81,13 @@ void HolidayTab::BuildControls() {
     cmdCreatOutlookImportFile = new QPushButton(this);
     cmdCreatOutlookImportFile->setObjectName(QStringLiteral("cmdCreatOutlookImportFile"));
     cmdCreatOutlookImportFile->setAutoDefault(false);
-    cmdSearch = MakePictureButton(this, QStringLiteral("cmdSearch"), PictureIcon::Search);
-    cmdCalendarToClipboard =
-        MakePictureButton(this, QStringLiteral("cmdCalendarToClipboard"), PictureIcon::Clipboard);
-    cmdSaveHolidays = MakePictureButton(this, QStringLiteral("cmdSaveHolidays"), PictureIcon::Save);
-    cmdRefreshFeiertage =
-        MakePictureButton(this, QStringLiteral("cmdRefreshFeiertage"), PictureIcon::Refresh);
+    cmdSearch = MakeHolidayPictureButton(this, QStringLiteral("cmdSearch"), HolidayPicture::Search);
+    cmdCalendarToClipboard = MakeHolidayPictureButton(
+        this, QStringLiteral("cmdCalendarToClipboard"), HolidayPicture::Clipboard);
+    cmdSaveHolidays =
+        MakeHolidayPictureButton(this, QStringLiteral("cmdSaveHolidays"), HolidayPicture::Save);
+    cmdRefreshFeiertage = MakeHolidayPictureButton(this, QStringLiteral("cmdRefreshFeiertage"),
+                                                   HolidayPicture::Refresh);
 
     model_ = new HolidayListModel(this);
     lvwFeiertage = new QTreeView(this);

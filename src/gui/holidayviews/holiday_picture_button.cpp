@@ -1,4 +1,4 @@
-#include "gui/holidayviews/picture_button.h"
+#include "gui/holidayviews/holiday_picture_button.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,14 +11,14 @@ namespace {
 constexpr int kIconSize = 20;
 
 // Icons the style does not offer, drawn once in a neutral dark grey.
-QIcon PaintedIcon(PictureIcon kind) {
+QIcon PaintedIcon(HolidayPicture kind) {
     QPixmap pixmap(kIconSize * 2, kIconSize * 2);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(2.0, 2.0);
     const QColor ink(60, 60, 60);
-    if (kind == PictureIcon::Search) {
+    if (kind == HolidayPicture::Search) {
         painter.setPen(QPen(ink, 2.0));
         painter.setBrush(QColor(210, 230, 255));
         painter.drawEllipse(QRectF(3, 3, 10, 10));
@@ -40,17 +40,17 @@ QIcon PaintedIcon(PictureIcon kind) {
     return QIcon(pixmap);
 }
 
-QIcon IconFor(QWidget* parent, PictureIcon kind) {
+QIcon IconFor(QWidget* parent, HolidayPicture kind) {
     switch (kind) {
-        case PictureIcon::Save:
+        case HolidayPicture::Save:
             return parent->style()->standardIcon(QStyle::SP_DialogSaveButton, nullptr, parent);
-        case PictureIcon::Refresh:
+        case HolidayPicture::Refresh:
             return parent->style()->standardIcon(QStyle::SP_BrowserReload, nullptr, parent);
-        case PictureIcon::Details:
+        case HolidayPicture::Details:
             return parent->style()->standardIcon(QStyle::SP_FileDialogDetailedView, nullptr,
                                                  parent);
-        case PictureIcon::Search:
-        case PictureIcon::Clipboard:
+        case HolidayPicture::Search:
+        case HolidayPicture::Clipboard:
             break;
     }
     return PaintedIcon(kind);
@@ -58,7 +58,8 @@ QIcon IconFor(QWidget* parent, PictureIcon kind) {
 
 }  // namespace
 
-QToolButton* MakePictureButton(QWidget* parent, const QString& objectName, PictureIcon icon) {
+QToolButton* MakeHolidayPictureButton(QWidget* parent, const QString& objectName,
+                                      HolidayPicture icon) {
     auto* button = new QToolButton(parent);
     button->setObjectName(objectName);
     button->setIcon(IconFor(parent, icon));
