@@ -1,15 +1,464 @@
 #include "gui/holidayviews/holiday_tab.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "engine/holidayviews/holiday_list.h"
+#include "engine/holidayviews/holiday_list_export.h"
+#include "engine/holidayviews/holiday_list_search.h"
+#include "engine/holidayviews/holiday_year_text.h"
+#include "gui/app/app_context.h"
+#include "gui/app/dialogs.h"
 #include "gui/app/frm_main.h"
+#include "gui/dateinfo/date_info_tab.h"
+#include "gui/holidayviews/auto_size_column.h"
+#include "gui/holidayviews/frm_feiertage_details.h"
+#include "gui/holidayviews/holiday_list_model.h"
+#include "gui/holidayviews/holiday_picture_button.h"
 
 namespace qw::gui {
+namespace {
 
-HolidayTab::HolidayTab(FrmMain* main, QWidget* parent) : QWidget(parent), main_(main) {}
+const QColor kTodayGreen(0, 128, 0);
+constexpr int kHolidayShowPeriodMs = 2000;
+constexpr int kInitialColumnWidth = 1000 / 15;  // 1000 twips
 
-void HolidayTab::ApplyCaptions() {}
+// The busy pointer for the length of one action.
+class BusyPointer {
+  public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
 
-void HolidayTab::OnTabActivated(bool /*active*/) {}
+QAction* MakeAction(QMenu* menu, const char* objectName) {
+    auto* action = menu->addAction(QString());
+    action->setObjectName(QLatin1String(objectName));
+    return action;
+}
 
-void HolidayTab::InitialiseForToday() {}
+void PutOnClipboard(const QString& text) {
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}
+
+}  // namespace
+
+HolidayTab::HolidayTab(FrmMain* main, QWidget* parent) : QWidget(parent), main_(main) {
+    setObjectName(QStringLiteral("HolidayTab"));
+    BuildControls();
+}
+
+void HolidayTab::BuildControls() {
+    lblForTheYear = new QLabel(this);
+    lblForTheYear->setObjectName(QStringLiteral("lblForTheYear"));
+    txtFeiertage = new QLineEdit(this);
+    txtFeiertage->setObjectName(QStringLiteral("txtFeiertage"));
+    txtFeiertage->setMaxLength(4);
+    txtFeiertage->setFixedWidth(
+        txtFeiertage->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 14);
+    lblForTheYear->setBuddy(txtFeiertage);
+    lblWithoutWarranty = new QLabel(this);
+    lblWithoutWarranty->setObjectName(QStringLiteral("lblWithoutWarranty"));
+    cmdCreatOutlookImportFile = new QPushButton(this);
+    cmdCreatOutlookImportFile->setObjectName(QStringLiteral("cmdCreatOutlookImportFile"));
+    cmdCreatOutlookImportFile->setAutoDefault(false);
+    cmdSearch = MakeHolidayPictureButton(this, QStringLiteral("cmdSearch"), HolidayPicture::Search);
+    cmdCalendarToClipboard = MakeHolidayPictureButton(
+        this, QStringLiteral("cmdCalendarToClipboard"), HolidayPicture::Clipboard);
+    cmdSaveHolidays =
+        MakeHolidayPictureButton(this, QStringLiteral("cmdSaveHolidays"), HolidayPicture::Save);
+    cmdRefreshFeiertage = MakeHolidayPictureButton(this, QStringLiteral("cmdRefreshFeiertage"),
+                                                   HolidayPicture::Refresh);
+
+    model_ = new HolidayListModel(this);
+    lvwFeiertage = new QTreeView(this);
+    lvwFeiertage->setObjectName(QStringLiteral("lvwFeiertage"));
+    lvwFeiertage->setModel(model_);
+    lvwFeiertage->setRootIsDecorated(false);
+    lvwFeiertage->setItemsExpandable(false);
+    lvwFeiertage->setUniformRowHeights(true);
+    lvwFeiertage->setAllColumnsShowFocus(true);
+    lvwFeiertage->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvwFeiertage->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvwFeiertage->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvwFeiertage->setSortingEnabled(false);  // sorting is ours: one shared direction
+    lvwFeiertage->setContextMenuPolicy(Qt::PreventContextMenu);
+    lvwFeiertage->setTextElideMode(Qt::ElideRight);
+    QHeaderView* header = lvwFeiertage->header();
+    header->setStretchLastSection(false);
+    header->setSectionsClickable(true);
+    header->setSectionsMovable(false);
+    header->setSortIndicatorShown(false);
+    for (int column = 0; column < 4; ++column)
+        lvwFeiertage->setColumnWidth(column, kInitialColumnWidth);
+    lvwFeiertage->setColumnHidden(static_cast<int>(HolidayColumn::SortKey), true);
+
+    lblSchaltjahr = new QLabel(this);
+    lblSchaltjahr->setObjectName(QStringLiteral("lblSchaltjahr"));
+    lblNationalCalendar = new QLabel(this);
+    lblNationalCalendar->setObjectName(QStringLiteral("lblNationalCalendar"));
+    lblNationalCalendar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblNationalCalendar->setEnabled(false);  // drawn greyed
+
+    mnuFileFeiertag = new QMenu(this);
+    mnuFileFeiertag->setObjectName(QStringLiteral("mnuFileFeiertag"));
+    mnuShowDateInfo = MakeAction(mnuFileFeiertag, "mnuShowDateInfo");
+    mnuCopySingleFeiertagToClipboard =
+        MakeAction(mnuFileFeiertag, "mnuCopySingleFeiertagToClipboard");
+    mnuCopyWholeLineFeiertagToClipboard =
+        MakeAction(mnuFileFeiertag, "mnuCopyWholeLineFeiertagToClipboard");
+    mnuFeiertageToClipboard = MakeAction(mnuFileFeiertag, "mnuFeiertageToClipboard");
+    mnuFileFeiertag->addSeparator();
+    mnuShowNextHoliday = MakeAction(mnuFileFeiertag, "mnuShowNextHoliday");
+    mnuShowPreviousHolidays = MakeAction(mnuFileFeiertag, "mnuShowPreviousHolidays");
+    mnuFileFeiertag->addSeparator();
+    mnuSearchItem = MakeAction(mnuFileFeiertag, "mnuSearchItem");
+
+    tmrHolidayShow = new QTimer(this);
+    tmrHolidayShow->setObjectName(QStringLiteral("tmrHolidayShow"));
+    tmrHolidayShow->setInterval(kHolidayShowPeriodMs);
+
+    // The disclaimer wraps onto two short lines so that the whole top row fits the tab.
+    lblWithoutWarranty->setWordWrap(true);
+    QFont small = lblWithoutWarranty->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    lblWithoutWarranty->setFont(small);
+    lblWithoutWarranty->setMinimumWidth(
+        QFontMetrics(small).horizontalAdvance(QStringLiteral("(Ergebnisse ohne")) + 4);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(3);
+    top->addWidget(lblForTheYear);
+    top->addWidget(txtFeiertage);
+    top->addSpacing(3);
+    top->addWidget(lblWithoutWarranty, 1);
+    top->addWidget(cmdCreatOutlookImportFile);
+    top->addSpacing(3);
+    top->addWidget(cmdSearch);
+    top->addWidget(cmdCalendarToClipboard);
+    top->addWidget(cmdSaveHolidays);
+    top->addWidget(cmdRefreshFeiertage);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(lblSchaltjahr);
+    bottom->addStretch(1);
+    bottom->addWidget(lblNationalCalendar);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 6);
+    layout->setSpacing(6);
+    layout->addLayout(top);
+    layout->addWidget(lvwFeiertage, 1);
+    layout->addLayout(bottom);
+
+    txtFeiertage->installEventFilter(this);
+    lvwFeiertage->installEventFilter(this);
+    lvwFeiertage->viewport()->installEventFilter(this);
+
+    connect(cmdRefreshFeiertage, &QToolButton::clicked, this, [this] {
+        FillHolidayList();
+        txtFeiertage->setFocus();
+    });
+    connect(cmdCalendarToClipboard, &QToolButton::clicked, this, [this] {
+        CopyHolidayList();
+        txtFeiertage->setFocus();
+    });
+    connect(cmdSaveHolidays, &QToolButton::clicked, this, &HolidayTab::SaveHolidayList);
+    connect(cmdSearch, &QToolButton::clicked, this, &HolidayTab::SearchHolidayList);
+    connect(cmdCreatOutlookImportFile, &QPushButton::clicked, this,
+            &HolidayTab::WriteCalendarImportFile);
+    connect(header, &QHeaderView::sectionClicked, this, &HolidayTab::OnHeaderClicked);
+    connect(lvwFeiertage, &QTreeView::doubleClicked, this, [this] {
+        if (model_->rowCount() > 0) ShowHolidayDetails();
+    });
+    connect(tmrHolidayShow, &QTimer::timeout, this, &HolidayTab::OnHolidayShowTimer);
+
+    connect(mnuShowDateInfo, &QAction::triggered, this, &HolidayTab::ShowDateInfoOfSelection);
+    connect(mnuCopySingleFeiertagToClipboard, &QAction::triggered, this,
+            &HolidayTab::CopySelectedDate);
+    connect(mnuCopyWholeLineFeiertagToClipboard, &QAction::triggered, this,
+            [this] { CopySelectedRow(false); });
+    connect(mnuFeiertageToClipboard, &QAction::triggered, this, &HolidayTab::CopyHolidayList);
+    connect(mnuShowNextHoliday, &QAction::triggered, this, [this] { ShowNearestHoliday(true); });
+    connect(mnuShowPreviousHolidays, &QAction::triggered, this,
+            [this] { ShowNearestHoliday(false); });
+    connect(mnuSearchItem, &QAction::triggered, this, &HolidayTab::SearchHolidayList);
+}
+
+void HolidayTab::ApplyCaptions() {
+    lblForTheYear->setText(T(121));
+    lblWithoutWarranty->setText(T(122));
+    lblSchaltjahr->setText(T(213));
+    cmdCreatOutlookImportFile->setText(T(317));
+    cmdCalendarToClipboard->setToolTip(T(123));
+    cmdRefreshFeiertage->setToolTip(T(124));
+    cmdSaveHolidays->setToolTip(T(301));
+    cmdSearch->setToolTip(T(303));
+    mnuShowDateInfo->setText(T(327));
+    mnuCopySingleFeiertagToClipboard->setText(T(131));
+    mnuCopyWholeLineFeiertagToClipboard->setText(T(132));
+    mnuFeiertageToClipboard->setText(T(133));
+    mnuShowNextHoliday->setText(T(211));
+    mnuShowPreviousHolidays->setText(T(212));
+    mnuSearchItem->setText(T(303));
+    model_->RetranslateHeaders();
+}
+
+void HolidayTab::OnTabActivated(bool active) {
+    if (active) {
+        txtFeiertage->setFocus();
+        tmrHolidayShow->start();
+    } else {
+        tmrHolidayShow->stop();
+    }
+}
+
+void HolidayTab::InitialiseForToday() {
+    txtFeiertage->setText(QString::number(Today().year()));
+    FillHolidayList();
+}
+
+void HolidayTab::FillHolidayList() {
+    const BusyPointer busy;
+    const std::optional<int> year = HolidayYearFromText(S(txtFeiertage->text()));
+    if (!year) {
+        // Not a year the calendar can show ("2e10", "-200", "0099", letters): the list
+        // stays as it is.
+        QApplication::beep();
+        return;
+    }
+    HolidayList list;
+    try {
+        list = qw::FillHolidayList(*year, AppLanguage(), TodayDay());
+    } catch (const DateRangeError&) {
+        QApplication::beep();
+        return;
+    }
+
+    shownYearText_ = txtFeiertage->text();
+    model_->SetRows(std::move(list.rows));
+    lblNationalCalendar->setText(Q(list.countCaption));
+    AltHolidayCaption_ = Q(list.altCaption);
+    const auto& rows = model_->Rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].today) {
+            lvw_SetColor(lvwFeiertage, kTodayGreen, 0, static_cast<int>(i) + 1);
+            break;
+        }
+    }
+    lblSchaltjahr->setText(Q(list.leapYearCaption));
+    // The engine delivers the rows in date order: the ascending sort of the hidden key.
+    sortOrder_ = SortOrder::Ascending;
+    lvwFeiertage->header()->setSortIndicatorShown(false);
+    AutoSizeColumn(lvwFeiertage);
+}
+
+void HolidayTab::OnHeaderClicked(int column) {
+    if (column < 0 || column >= static_cast<int>(kHolidayColumnCount)) return;
+    sortOrder_ = ToggledSortOrder(sortOrder_);
+    model_->Sort(static_cast<HolidayColumn>(column), sortOrder_);
+    QHeaderView* header = lvwFeiertage->header();
+    header->setSortIndicator(
+        column, sortOrder_ == SortOrder::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    header->setSortIndicatorShown(true);
+    lvwFeiertage->viewport()->update();
+}
+
+void HolidayTab::OnHolidayShowTimer() {
+    if (ShowAltCaption_) {
+        lblNationalCalendar->setText(AltHolidayCaption_);
+        ShowAltCaption_ = false;
+    } else {
+        lblNationalCalendar->setText(
+            Q(HolidayCountCaption(static_cast<std::size_t>(model_->rowCount()), AppLanguage())));
+        ShowAltCaption_ = true;
+    }
+}
+
+void HolidayTab::OnYearFieldEdited() {
+    const QString text = txtFeiertage->text();
+    if (text.size() >= 4 && IsNumericText(S(text))) FillHolidayList();
+}
+
+bool HolidayTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtFeiertage) {
+        switch (event->type()) {
+            case QEvent::FocusIn:
+                // After the click that gave the focus has placed the cursor.
+                QTimer::singleShot(0, txtFeiertage, &QLineEdit::selectAll);
+                break;
+            case QEvent::KeyRelease:
+                OnYearFieldEdited();
+                break;
+            case QEvent::FocusOut: {
+                // Validation: the focus moves on inside the window, not to a menu or
+                // another program.
+                // The list is rebuilt only for a year other than the one shown: a rebuild
+                // would drop the sort and the rows a search or a click has just selected.
+                const auto reason = static_cast<QFocusEvent*>(event)->reason();
+                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                    txtFeiertage->text() != shownYearText_) {
+                    OnYearFieldEdited();
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    } else if (watched == lvwFeiertage && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_C && key->modifiers() == Qt::ControlModifier) {
+            CopySelectedRow(true);
+            return true;
+        }
+    } else if (watched == lvwFeiertage->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            OnListRightButton(mouse->position().toPoint());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HolidayTab::OnListRightButton(const QPoint& viewportPos) {
+    if (model_->rowCount() == 0) return;
+    const QModelIndex under = lvwFeiertage->indexAt(viewportPos);
+    if (under.isValid()) SelectRow(under.row());
+    mnuFileFeiertag->popup(lvwFeiertage->viewport()->mapToGlobal(viewportPos));
+}
+
+int HolidayTab::SelectedRow() const {
+    const QModelIndexList selected = lvwFeiertage->selectionModel()->selectedRows();
+    if (selected.isEmpty()) return -1;
+    // The first marked row in list order (a search can leave several marked).
+    int first = selected.front().row();
+    for (const QModelIndex& index : selected) first = std::min(first, index.row());
+    return first;
+}
+
+void HolidayTab::SelectRow(int row) {
+    const QModelIndex index = model_->index(row, 0);
+    lvwFeiertage->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    lvwFeiertage->scrollTo(index);
+}
+
+void HolidayTab::CopyHolidayList() {
+    PutOnClipboard(Q(HolidayListText(model_->Rows())));
+}
+
+void HolidayTab::SaveHolidayList() {
+    SaveTextWithDialog(window(), main_->saveMemory(), T(302), HolidayListFileBytes(model_->Rows()));
+    txtFeiertage->setFocus();
+}
+
+void HolidayTab::WriteCalendarImportFile() {
+    const QString question =
+        T(318) + QStringLiteral("\n\n") + T(319) + QStringLiteral("\n\n") + T(320);
+    if (!Dialogs::Get().AskYesNo(window(), question, T(321), Dialogs::Icon::Information)) return;
+    SaveTextWithDialog(window(), main_->saveMemory(), T(315),
+                       CalendarImportFileBytes(model_->Rows(), AppLanguage()));
+    txtFeiertage->setFocus();
+}
+
+void HolidayTab::CopySelectedDate() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        QApplication::beep();
+        return;
+    }
+    PutOnClipboard(Q(model_->Row(row).dateText));
+}
+
+void HolidayTab::CopySelectedRow(bool withLineEnd) {
+    const int row = SelectedRow();
+    if (row < 0) {
+        QApplication::beep();
+        return;
+    }
+    QString text = Q(HolidayRowText(model_->Row(row)));
+    if (withLineEnd) text += QStringLiteral("\r\n");
+    PutOnClipboard(text);
+}
+
+void HolidayTab::ShowDateInfoOfSelection() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        QApplication::beep();
+        return;
+    }
+    const Day day = model_->Row(row).date;
+    main_->Tabs()->setCurrentIndex(FrmMain::kDateInfoTab);
+    main_->dateInfoTab()->SetDate(day);
+}
+
+void HolidayTab::SearchHolidayList() {
+    const auto text = Dialogs::Get().InputText(window(), T(304), T(303), QString());
+    if (!text || text->isEmpty()) return;
+
+    lvwFeiertage->setSelectionMode(QAbstractItemView::MultiSelection);
+    QItemSelectionModel* selection = lvwFeiertage->selectionModel();
+    selection->clearSelection();
+    const std::vector<std::size_t> found = FindHolidayRows(model_->Rows(), S(*text));
+    for (const std::size_t row : found) {
+        const QModelIndex index = model_->index(static_cast<int>(row), 0);
+        lvwFeiertage->scrollTo(index);
+        selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        lvwFeiertage->setFocus();
+    }
+    if (found.empty()) {
+        Dialogs::Get().Message(window(), T(305), T(303), Dialogs::Icon::Warning);
+    } else if (found.size() == 1) {
+        Dialogs::Get().Message(window(), QStringLiteral("1 ") + T(307), T(303),
+                               Dialogs::Icon::Information);
+    } else {
+        Dialogs::Get().Message(window(), QString::number(found.size()) + QLatin1Char(' ') + T(306),
+                               T(303), Dialogs::Icon::Information);
+    }
+    lvwFeiertage->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void HolidayTab::ShowNearestHoliday(bool next) {
+    if (model_->rowCount() == 0) return;
+    model_->Sort(HolidayColumn::Date, SortOrder::Ascending);
+    sortOrder_ = SortOrder::Ascending;
+    lvwFeiertage->header()->setSortIndicator(0, Qt::AscendingOrder);
+    lvwFeiertage->header()->setSortIndicatorShown(true);
+    const std::optional<std::size_t> row = NearestHolidayRow(model_->Rows(), TodayDay(), next);
+    // None found (a past year; "previous" in a later year): the selection stays as it was.
+    if (row) SelectRow(static_cast<int>(*row));
+    ShowHolidayDetails();
+}
+
+void HolidayTab::ShowHolidayDetails() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        // No row to show: nothing opens.
+        QApplication::beep();
+        return;
+    }
+    const HolidayListRow& entry = model_->Row(row);
+    FrmFeiertageDetails details(window());
+    details.ShowRow(Q(entry.dateText), Q(entry.name), Q(entry.remark));
+    details.exec();
+}
 
 }  // namespace qw::gui

@@ -1,12 +1,24 @@
 #pragma once
+// The holiday tab: the holiday list of one year with its exports, search and navigation.
 
 #include <QWidget>
 
 #include "engine/core/date.h"
+#include "engine/holidayviews/holiday_list_sort.h"
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QAction;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class QTreeView;
 
 namespace qw::gui {
 
 class FrmMain;
+class HolidayListModel;
 
 class HolidayTab : public QWidget {
     Q_OBJECT
@@ -20,8 +32,70 @@ class HolidayTab : public QWidget {
     // Start-up: the year field to the current year and the list filled.
     void InitialiseForToday();
 
+    // Rebuilds the list for the year in txtFeiertage. A text that is no year from 100 to
+    // 9999 leaves the list as it is and beeps.
+    void FillHolidayList();
+    // The whole list to the clipboard, in the order shown.
+    void CopyHolidayList();
+    void SaveHolidayList();
+    void WriteCalendarImportFile();
+    void SearchHolidayList();
+    void ShowNearestHoliday(bool next);
+    // The details window of the selected row; nothing without a selected row.
+    void ShowHolidayDetails();
+
+    // The note on today's entry (or the count) that the count label alternates with.
+    const QString& AltHolidayCaption() const { return AltHolidayCaption_; }
+    bool ShowAltCaption() const { return ShowAltCaption_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    void BuildControls();
+    void OnHeaderClicked(int column);
+    void OnHolidayShowTimer();
+    void OnYearFieldEdited();
+    void OnListRightButton(const QPoint& viewportPos);
+    void ShowDateInfoOfSelection();
+    void CopySelectedDate();
+    void CopySelectedRow(bool withLineEnd);
+    // The selected row (0-based), or -1.
+    int SelectedRow() const;
+    void SelectRow(int row);
+
     FrmMain* main_;
+
+    QLabel* lblForTheYear = nullptr;
+    QLineEdit* txtFeiertage = nullptr;
+    QLabel* lblWithoutWarranty = nullptr;
+    QPushButton* cmdCreatOutlookImportFile = nullptr;
+    QToolButton* cmdSearch = nullptr;
+    QToolButton* cmdCalendarToClipboard = nullptr;
+    QToolButton* cmdSaveHolidays = nullptr;
+    QToolButton* cmdRefreshFeiertage = nullptr;
+    QTreeView* lvwFeiertage = nullptr;
+    HolidayListModel* model_ = nullptr;
+    QLabel* lblSchaltjahr = nullptr;
+    QLabel* lblNationalCalendar = nullptr;
+
+    QMenu* mnuFileFeiertag = nullptr;
+    QAction* mnuShowDateInfo = nullptr;
+    QAction* mnuCopySingleFeiertagToClipboard = nullptr;
+    QAction* mnuCopyWholeLineFeiertagToClipboard = nullptr;
+    QAction* mnuFeiertageToClipboard = nullptr;
+    QAction* mnuShowNextHoliday = nullptr;
+    QAction* mnuShowPreviousHolidays = nullptr;
+    QAction* mnuSearchItem = nullptr;
+
+    QTimer* tmrHolidayShow = nullptr;
+
+    // The year field's text when the list was last built.
+    QString shownYearText_;
+    QString AltHolidayCaption_;
+    bool ShowAltCaption_ = false;
+    // The one direction every header click reverses; a rebuild sets it to ascending.
+    SortOrder sortOrder_ = SortOrder::Ascending;
 };
 
 }  // namespace qw::gui

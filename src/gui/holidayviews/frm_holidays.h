@@ -1,0 +1,41 @@
+#pragma once
+// frmHolidays: the statutory holidays of the current year that count as days off under
+// the state selection of the date-difference tab.
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+namespace qw::gui {
+
+class FrmMain;
+
+class FrmHolidays : public QDialog {
+    Q_OBJECT
+  public:
+    explicit FrmHolidays(QWidget* parent = nullptr);
+
+    // Fills the list for the selector text sLand and the year of today, then shows the
+    // window modally. A failure is reported and the window is not shown.
+    void ShowMe(const QString& sLand);
+    // The filling part of ShowMe; false (and a message) on failure.
+    bool FillFor(const QString& sLand);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void FitToRows();
+
+    QTreeWidget* lvwHolidays = nullptr;
+    QLabel* lblTotalCount = nullptr;
+    QPushButton* cmdQuit = nullptr;
+};
+
+// cmdShowAllSelectedHolidays on the date-difference tab: the window for the text the
+// state selector cboHolidayRestriction shows (text 243 when there is no selector).
+void ShowSelectedStateHolidays(FrmMain* main);
+
+}  // namespace qw::gui
