@@ -22,6 +22,9 @@ struct CliEnv {
     Day today;
     std::ostream& out;
     std::ostream& err;
+    // The creation stamp of calendar files, UTC "yyyymmddThhmmssZ": now, or the start of
+    // --today when that is given, so a fixed --today gives reproducible files.
+    std::string utcStamp;
 };
 
 // A bad argument found by a command's own checks: the message goes to stderr with

@@ -1,5 +1,5 @@
-// `holidays YEAR`: the holiday list of a year, as text or JSON, and its text file and
-// Outlook import file.
+// `holidays YEAR`: the holiday list of a year, as text or JSON, and its text file,
+// Outlook import file and iCalendar file.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,6 +14,7 @@
 #include "cli/cli.h"
 #include "engine/holidayviews/holiday_list.h"
 #include "engine/holidayviews/holiday_list_export.h"
+#include "engine/holidayviews/icalendar_export.h"
 
 namespace qw::cli {
 namespace {
@@ -23,6 +24,7 @@ struct HolidaysOptions {
     bool json = false;
     std::string holFile;
     std::string txtFile;
+    std::string icsFile;
 };
 
 std::string BadYearMessage(const std::string& year, Language language) {
@@ -101,6 +103,9 @@ int RunHolidays(const CliEnv& env, const HolidaysOptions& options) {
                                : CalendarImportFileBytes(list.rows, env.language)},
         {&options.txtFile,
          options.txtFile.empty() ? std::string() : HolidayListFileBytes(list.rows)},
+        {&options.icsFile, options.icsFile.empty()
+                               ? std::string()
+                               : BuildICalendar(list.rows, year, env.language, env.utcStamp)},
     };
     for (const auto& [path, bytes] : files) {
         if (path->empty()) continue;
@@ -128,6 +133,7 @@ void RegisterHolidaysCommand(CLI::App& app, std::vector<Command>& commands) {
     sub->add_flag("--json", options->json, "Print one JSON object");
     sub->add_option("--hol", options->holFile, "Also write the Outlook import file (.hol)");
     sub->add_option("--txt", options->txtFile, "Also write the list as a text file");
+    sub->add_option("--ics", options->icsFile, "Also write the list as an iCalendar file (.ics)");
     commands.push_back({sub, [options](const CliEnv& env) { return RunHolidays(env, *options); }});
 }
 

@@ -16,6 +16,15 @@ Day SystemToday() {
     return DayFromYmd(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
+std::string UtcStampNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &utc);
+    return buffer;
+}
+
 std::string VersionText() {
     return std::string(kAppTitle) + " " + std::to_string(kVersionMajor) + "." +
            std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision);
@@ -75,6 +84,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                               : lang == "de" ? Language::German
                                              : Language::English;
     Day today = SystemToday();
+    std::string utcStamp = UtcStampNow();
     if (!todayText.empty()) {
         const auto parsed = ParseDate(todayText);
         if (!parsed) {
@@ -82,8 +92,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             return kExitBadInput;
         }
         today = *parsed;
+        utcStamp = FormatDate(today, "yyyymmdd") + "T000000Z";
     }
-    const CliEnv env{language, today, out, err};
+    const CliEnv env{language, today, out, err, utcStamp};
     for (const Command& command : commands) {
         if (command.app->parsed()) {
             try {

@@ -25,9 +25,9 @@ std::vector<std::string> PhysicalLines(const std::string& text) {
 }
 
 TEST(ICalendar, SmallFileByteForByte) {
-    const std::vector<ICalendarRow> rows = {
-        {D("01.01.2024"), "Neujahr", "(bundesweit)"},
-        {D("14.02.2024"), "Valentinstag", ""},
+    const std::vector<HolidayListRow> rows = {
+        MakeHolidayListRow(D("01.01.2024"), "Neujahr", "(bundesweit)", Language::German),
+        MakeHolidayListRow(D("14.02.2024"), "Valentinstag", "", Language::German),
     };
     const std::string expected =
         "BEGIN:VCALENDAR\r\n"
@@ -61,6 +61,25 @@ TEST(ICalendar, SmallFileByteForByte) {
         "END:VEVENT\r\n"
         "END:VCALENDAR\r\n";
     EXPECT_EQ(BuildICalendar(rows, 2024, Language::German, "20261214T101500Z"), expected);
+}
+
+TEST(ICalendar, WholeYearKeepsTheListOrder) {
+    const HolidayList list = FillHolidayList(2024, Language::German, D("01.06.2024"));
+    const std::string ics = BuildICalendar(list.rows, 2024, Language::German, "20240601T000000Z");
+    std::size_t events = 0;
+    std::size_t at = 0;
+    std::size_t lastStart = 0;
+    while ((at = ics.find("DTSTART;VALUE=DATE:", at)) != std::string::npos) {
+        EXPECT_GT(at, lastStart);
+        EXPECT_EQ(ics.substr(at + 19, 8), list.rows[events].sortKey);
+        lastStart = at;
+        ++at;
+        ++events;
+    }
+    EXPECT_EQ(events, list.rows.size());
+    // Both Friday-the-13th rows of 2024 are in the file.
+    EXPECT_NE(ics.find("DTSTART;VALUE=DATE:20240913"), std::string::npos);
+    EXPECT_NE(ics.find("DTSTART;VALUE=DATE:20241213"), std::string::npos);
 }
 
 TEST(ICalendar, EscapesTextValues) {

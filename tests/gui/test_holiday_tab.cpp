@@ -357,6 +357,19 @@ class TestHolidayTab : public QObject {
         dialogs.saveAnswers.push_back(std::nullopt);
         tab_->WriteCalendarImportFile();
         QVERIFY(!QFile::exists(hol));
+
+        // The iCalendar file: the shared save dialog with its own filter, events in the
+        // order on screen.
+        const QString ics = dir_.filePath(QStringLiteral("feiertage.ics"));
+        dialogs.saveAnswers.push_back(ics);
+        main_->findChild<QPushButton*>(QStringLiteral("cmdCreateICalendarFile"))->click();
+        QCOMPARE(dialogs.shown.back().text, QStringLiteral("iCalendar (*.ics)|*.ics"));
+        const QByteArray icsBytes = ReadFile(ics);
+        QVERIFY(icsBytes.startsWith("BEGIN:VCALENDAR\r\n"));
+        QCOMPARE(icsBytes.count("BEGIN:VEVENT"), 69);
+        QVERIFY(icsBytes.indexOf("SUMMARY:Winteranfang") <
+                icsBytes.indexOf("SUMMARY:Valentinstag"));
+        QVERIFY(icsBytes.contains("X-WR-CALNAME:Feiertage 2010\r\n"));
     }
 
     void singleRowCopies() {

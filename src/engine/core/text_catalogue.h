@@ -22,6 +22,6 @@ inline std::string TextS(int number, Language language) {
 bool HasText(int number);
 
 inline constexpr int kFirstTextNumber = 101;
-inline constexpr int kLastTextNumber = 328;
+inline constexpr int kLastTextNumber = 331;
 
 }  // namespace qw

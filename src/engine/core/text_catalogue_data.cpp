@@ -265,6 +265,13 @@ const CatalogueEntry kTextCatalogue[] = {
     {326, "Brückentag vor", "Bridging day before"},
     {327, "Zeige in Datumsinfo", "Shown in date info"},
     {328, "(Westdeutschland, ab 1950-1989)", "(West-Germany, since 1950 to 1989)"},
+    // iCalendar export of the holiday list.
+    {329, "iCalendar-Datei",
+     "iCalendar file"},
+    {330, "Erstelle eine iCalendar-Datei (.ics) der angezeigten Feiertage für Kalenderprogramme",
+     "Create an iCalendar file (.ics) of the holidays shown, for calendar programs"},
+    {331, "iCalendar (*.ics)|*.ics",
+     "iCalendar (*.ics)|*.ics"},
 };
 
 const std::size_t kTextCatalogueSize = sizeof(kTextCatalogue) / sizeof(kTextCatalogue[0]);

@@ -103,7 +103,7 @@ std::string ICalendarUid(Day date, std::string_view name) {
     return FormatDate(date, "yyyymmdd") + "-" + Hex64(Fnv1a(name)) + "@qwdatecalc.example";
 }
 
-std::string BuildICalendar(const std::vector<ICalendarRow>& rows, int year, Language language,
+std::string BuildICalendar(const std::vector<HolidayListRow>& rows, int year, Language language,
                            std::string_view dtstamp) {
     const bool german = language == Language::German;
     const std::string statutory = german ? "Gesetzlicher Feiertag" : "Public holiday";
@@ -119,7 +119,7 @@ std::string BuildICalendar(const std::vector<ICalendarRow>& rows, int year, Lang
     AddLine(out, "METHOD:PUBLISH");
     AddLine(out, "X-WR-CALNAME:" + EscapeICalendarText(std::string(Text(103, language)) + " " +
                                                        std::to_string(year)));
-    for (const ICalendarRow& row : rows) {
+    for (const HolidayListRow& row : rows) {
         AddLine(out, "BEGIN:VEVENT");
         AddLine(out, "UID:" + ICalendarUid(row.date, row.name));
         AddLine(out, "DTSTAMP:" + std::string(dtstamp));

@@ -9,17 +9,13 @@
 
 #include "engine/core/date.h"
 #include "engine/core/text_catalogue.h"
+#include "engine/holidayviews/holiday_list.h"
 
 namespace qw {
 
-struct ICalendarRow {
-    Day date = 0;
-    std::string name;
-    std::string remark;
-};
-
+// The rows in the order given (the list's order on screen).
 // dtstamp: the creation time in UTC as "yyyymmddThhmmssZ" (the engine has no clock).
-std::string BuildICalendar(const std::vector<ICalendarRow>& rows, int year, Language language,
+std::string BuildICalendar(const std::vector<HolidayListRow>& rows, int year, Language language,
                            std::string_view dtstamp);
 
 // Escapes TEXT values: backslash, semicolon, comma and line breaks.

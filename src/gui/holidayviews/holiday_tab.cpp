@@ -23,6 +23,7 @@
 #include "engine/holidayviews/holiday_list_export.h"
 #include "engine/holidayviews/holiday_list_search.h"
 #include "engine/holidayviews/holiday_year_text.h"
+#include "engine/holidayviews/icalendar_export.h"
 #include "gui/app/app_context.h"
 #include "gui/app/dialogs.h"
 #include "gui/app/frm_main.h"
@@ -81,6 +82,9 @@ void HolidayTab::BuildControls() {
     cmdCreatOutlookImportFile = new QPushButton(this);
     cmdCreatOutlookImportFile->setObjectName(QStringLiteral("cmdCreatOutlookImportFile"));
     cmdCreatOutlookImportFile->setAutoDefault(false);
+    cmdCreateICalendarFile = new QPushButton(this);
+    cmdCreateICalendarFile->setObjectName(QStringLiteral("cmdCreateICalendarFile"));
+    cmdCreateICalendarFile->setAutoDefault(false);
     cmdSearch = MakeHolidayPictureButton(this, QStringLiteral("cmdSearch"), HolidayPicture::Search);
     cmdCalendarToClipboard = MakeHolidayPictureButton(
         this, QStringLiteral("cmdCalendarToClipboard"), HolidayPicture::Clipboard);
@@ -152,6 +156,7 @@ void HolidayTab::BuildControls() {
     top->addSpacing(3);
     top->addWidget(lblWithoutWarranty, 1);
     top->addWidget(cmdCreatOutlookImportFile);
+    top->addWidget(cmdCreateICalendarFile);
     top->addSpacing(3);
     top->addWidget(cmdSearch);
     top->addWidget(cmdCalendarToClipboard);
@@ -184,6 +189,7 @@ void HolidayTab::BuildControls() {
     connect(cmdSearch, &QToolButton::clicked, this, &HolidayTab::SearchHolidayList);
     connect(cmdCreatOutlookImportFile, &QPushButton::clicked, this,
             &HolidayTab::WriteCalendarImportFile);
+    connect(cmdCreateICalendarFile, &QPushButton::clicked, this, &HolidayTab::WriteICalendarFile);
     connect(header, &QHeaderView::sectionClicked, this, &HolidayTab::OnHeaderClicked);
     connect(lvwFeiertage, &QTreeView::doubleClicked, this, [this] {
         if (model_->rowCount() > 0) ShowHolidayDetails();
@@ -207,6 +213,8 @@ void HolidayTab::ApplyCaptions() {
     lblWithoutWarranty->setText(T(122));
     lblSchaltjahr->setText(T(213));
     cmdCreatOutlookImportFile->setText(T(317));
+    cmdCreateICalendarFile->setText(T(329));
+    cmdCreateICalendarFile->setToolTip(T(330));
     cmdCalendarToClipboard->setToolTip(T(123));
     cmdRefreshFeiertage->setToolTip(T(124));
     cmdSaveHolidays->setToolTip(T(301));
@@ -376,6 +384,17 @@ void HolidayTab::WriteCalendarImportFile() {
     if (!Dialogs::Get().AskYesNo(window(), question, T(321), Dialogs::Icon::Information)) return;
     SaveTextWithDialog(window(), main_->saveMemory(), T(315),
                        CalendarImportFileBytes(model_->Rows(), AppLanguage()));
+    txtFeiertage->setFocus();
+}
+
+void HolidayTab::WriteICalendarFile() {
+    const std::vector<HolidayListRow>& rows = model_->Rows();
+    if (!rows.empty()) {
+        const QString stamp = Now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+        SaveTextWithDialog(
+            window(), main_->saveMemory(), T(331),
+            BuildICalendar(rows, YearOf(rows.front().date), AppLanguage(), S(stamp)));
+    }
     txtFeiertage->setFocus();
 }
 

@@ -39,6 +39,8 @@ class HolidayTab : public QWidget {
     void CopyHolidayList();
     void SaveHolidayList();
     void WriteCalendarImportFile();
+    // The list as an iCalendar file, in the order shown.
+    void WriteICalendarFile();
     void SearchHolidayList();
     void ShowNearestHoliday(bool next);
     // The details window of the selected row; nothing without a selected row.
@@ -70,6 +72,7 @@ class HolidayTab : public QWidget {
     QLineEdit* txtFeiertage = nullptr;
     QLabel* lblWithoutWarranty = nullptr;
     QPushButton* cmdCreatOutlookImportFile = nullptr;
+    QPushButton* cmdCreateICalendarFile = nullptr;
     QToolButton* cmdSearch = nullptr;
     QToolButton* cmdCalendarToClipboard = nullptr;
     QToolButton* cmdSaveHolidays = nullptr;
