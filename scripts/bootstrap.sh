@@ -10,7 +10,7 @@ packages=(
     libcli11-dev nlohmann-json3-dev
     xvfb xauth
     python3 python3-numpy
-    desktop-file-utils appstream
+    desktop-file-utils appstream time bc
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/core/date.h"
+#include "engine/update/ini_reader.h"
 
 namespace qw {
 namespace {
@@ -25,6 +26,19 @@ TEST(FuzzRegressions, ParseDate) {
         ++replayed;
     }
     EXPECT_GT(replayed, 0);
+}
+
+TEST(FuzzRegressions, IniReader) {
+    const std::filesystem::path dir =
+        std::filesystem::path(QW_SOURCE_DIR) / "fuzz/regressions/ini_reader";
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        EXPECT_LE(ReadIniValue(text, "QW Date Calculator", "Version", "").size(),
+                  kIniValueMaxLength)
+            << entry.path();
+    }
 }
 
 }  // namespace
