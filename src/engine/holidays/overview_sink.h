@@ -8,7 +8,7 @@
 namespace qw {
 
 class OverviewSink {
-public:
+  public:
     virtual ~OverviewSink() = default;
     virtual void AddWorkday(Day day) = 0;
     virtual void AddSaturday(Day day) = 0;

@@ -1,0 +1,20 @@
+#include "engine/holidays/is_workday.h"
+
+#include "engine/holidays/state_holiday_table.h"
+
+namespace qw {
+
+std::int16_t IsWorkday(Day day, bool sixDayWeek, StateId state, OverviewSink* sink) {
+    const bool weekday = IsWorkingWeekday(WeekdayNumber(day), sixDayWeek);
+    const bool holiday = BuildStateHolidayTable(YearOf(day), state).FirstSlotOn(day) != 0;
+    if (!weekday || holiday) return 0;
+    if (sink != nullptr) sink->AddWorkday(day);
+    return 1;
+}
+
+std::int16_t IsWorkday(Day day, bool sixDayWeek, std::string_view stateName, Language language,
+                       OverviewSink* sink) {
+    return IsWorkday(day, sixDayWeek, StateRulesOf(stateName, language), sink);
+}
+
+}  // namespace qw

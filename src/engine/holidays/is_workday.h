@@ -1,0 +1,30 @@
+#pragma once
+// The working-day test of one day under the statutory holidays of a selector entry.
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/date.h"
+#include "engine/core/text_catalogue.h"
+#include "engine/holidays/overview_sink.h"
+#include "engine/holidays/state_names.h"
+
+namespace qw {
+
+// 1 when `day` is a working day, else 0. Sundays never are; Saturdays are with the six-day
+// week unless they are a statutory holiday of the state. A working day is listed in the
+// sink (may be null). The state table of the year is built anew; range walks use
+// StateHolidayCalendar instead, with the same result.
+std::int16_t IsWorkday(Day day, bool sixDayWeek, StateId state, OverviewSink* sink);
+// The same with the selector's text; text 243 is compared in `language`.
+std::int16_t IsWorkday(Day day, bool sixDayWeek, std::string_view stateName, Language language,
+                       OverviewSink* sink);
+
+// The weekday rule alone (weekday number w, Sunday = 1 .. Saturday = 7).
+inline bool IsWorkingWeekday(int w, bool sixDayWeek) {
+    if (w == 1) return false;
+    if (w == 7) return sixDayWeek;
+    return true;
+}
+
+}  // namespace qw

@@ -1,0 +1,38 @@
+#pragma once
+// The 15 statutory holidays one selector entry implies for one year. Slot numbers 1..15
+// are part of the data: the first matching slot names a holiday, and the overview lists
+// store the slot, not the name.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "engine/core/date.h"
+#include "engine/holidays/state_names.h"
+
+namespace qw {
+
+inline constexpr int kStateHolidaySlotCount = 15;
+
+struct StateHolidaySlot {
+    bool applies = false;   // an empty slot never matches
+    Day date = 0;           // 0 (no date) when empty
+    std::string_view name;  // empty when empty
+};
+
+struct StateHolidayTable {
+    std::array<StateHolidaySlot, kStateHolidaySlotCount> slots;  // slots[0] is slot 1
+    const StateHolidaySlot& Slot(int slot) const {
+        return slots[static_cast<std::size_t>(slot - 1)];
+    }
+    // The first slot (1..15) whose date is `d`, or 0.
+    int FirstSlotOn(Day d) const;
+};
+
+// The slot's name as the overview and the holidays window show it ("Pfingsmontag").
+std::string_view StateHolidaySlotName(int slot);
+bool StateHolidaySlotApplies(int slot, StateId state);
+// Every slot applies in every year, 3 October included.
+StateHolidayTable BuildStateHolidayTable(int year, StateId state);
+
+}  // namespace qw

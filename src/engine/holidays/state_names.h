@@ -1,0 +1,56 @@
+#pragma once
+// The 20 entries of the federal-state selector, kept once for the GUI and the CLI.
+//
+// Entry texts are compared exactly (case-sensitive). The first entry is text 243 of the
+// active language ("<Alle einheitlichen>" / "<All uniform>"); the other 19 are the same
+// in both languages. A text that is no entry behaves like "Berlin" (no state-specific
+// holidays).
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/text_catalogue.h"
+
+namespace qw {
+
+// In the order the entries are added to the selector.
+enum class StateId : unsigned char {
+    AllUniform = 0,  // text 243
+    BadenWuerttemberg,
+    Bayern,
+    BayernMariaeHimmelfahrt,
+    Berlin,
+    Brandenburg,
+    Bremen,
+    Hamburg,
+    Hessen,
+    MecklenburgVorpommern,
+    Niedersachsen,
+    NordrheinWestfalen,
+    RheinlandPfalz,
+    Saarland,
+    Sachsen,
+    SachsenFronleichnam,
+    SachsenAnhalt,
+    Thueringen,
+    ThueringenFronleichnam,
+    SchleswigHolstein,
+};
+inline constexpr std::size_t kStateCount = 20;
+
+// The entry text of a state in the given language.
+std::string StateNameOf(StateId state, Language language);
+// All entries in the order they are added.
+std::vector<std::string> StateNamesInAddedOrder(Language language);
+// All entries in the order the selector shows them: alphabetical, text 243 first.
+std::vector<std::string> StateSelectorEntries(Language language);
+// The entry a text names exactly, or nullopt.
+std::optional<StateId> FindStateName(std::string_view text, Language language);
+// The rules a selector text stands for: an unknown text behaves like "Berlin".
+StateId StateRulesOf(std::string_view text, Language language);
+
+}  // namespace qw

@@ -1,0 +1,85 @@
+#include "engine/holidayviews/holiday_list.h"
+
+#include <algorithm>
+
+#include "engine/holidays/holiday_catalogue.h"
+#include "engine/holidayviews/holiday_list_sort.h"
+
+namespace qw {
+namespace {
+
+constexpr int kFirstWeekdayText = 197;  // + weekday number (Sunday = 1)
+constexpr int kCountText = 156;
+constexpr int kTodayText = 126;
+constexpr int kNoLeapYearText = 213;
+constexpr int kLeapYearText = 214;
+
+}  // namespace
+
+const std::string& HolidayListRow::Cell(HolidayColumn column) const {
+    switch (column) {
+        case HolidayColumn::Date:
+            return dateText;
+        case HolidayColumn::Weekday:
+            return weekday;
+        case HolidayColumn::Name:
+            return name;
+        case HolidayColumn::Remark:
+            return remark;
+        case HolidayColumn::SortKey:
+            break;
+    }
+    return sortKey;
+}
+
+HolidayListRow MakeHolidayListRow(Day date, std::string name, std::string remark,
+                                  Language language) {
+    HolidayListRow row;
+    row.date = date;
+    row.dateText = ShortDate(date);
+    row.weekday = TextS(kFirstWeekdayText + WeekdayNumber(date), language);
+    row.name = std::move(name);
+    row.remark = std::move(remark);
+    row.sortKey = FormatDate(date, "yyyymmdd");
+    return row;
+}
+
+void AddFriday13Rows(int year, Language language, std::vector<HolidayListRow>& rows) {
+    for (Day d : Friday13Days(year)) {
+        rows.push_back(MakeHolidayListRow(d, kFriday13Name, "", language));
+    }
+}
+
+std::string HolidayCountCaption(std::size_t rowCount, Language language) {
+    return std::to_string(rowCount) + " " + TextS(kCountText, language);
+}
+
+HolidayList FillHolidayList(int year, Language language, Day today) {
+    HolidayList list;
+    list.year = year;
+    std::vector<HolidayEntry> entries;
+    GetHolidayCatalogue(year, language, entries);
+    for (HolidayEntry& entry : entries) {
+        if (entry.name == kDeletedHolidayName) continue;
+        list.rows.push_back(MakeHolidayListRow(entry.date, std::move(entry.name),
+                                               std::move(entry.remark), language));
+    }
+    AddFriday13Rows(year, language, list.rows);
+
+    list.countCaption = HolidayCountCaption(list.rows.size(), language);
+    list.altCaption = list.countCaption;
+    // Only the first of several entries of today (catalogue order) is marked.
+    const auto todayRow =
+        std::find_if(list.rows.begin(), list.rows.end(),
+                     [today](const HolidayListRow& r) { return r.date == today; });
+    if (todayRow != list.rows.end()) {
+        todayRow->today = true;
+        list.altCaption =
+            TextS(kTodayText, language) + " " + todayRow->name + " (" + todayRow->dateText + ")";
+    }
+    list.leapYearCaption = TextS(IsLeapYear(year) ? kLeapYearText : kNoLeapYearText, language);
+    SortHolidayRows(list.rows, HolidayColumn::Date, SortOrder::Ascending);
+    return list;
+}
+
+}  // namespace qw

@@ -1,0 +1,26 @@
+#pragma once
+// The holiday list as text: clipboard text, the .txt file and the Outlook .hol import
+// file. All read the rows in the order given (the order the list shows).
+
+#include <string>
+#include <vector>
+
+#include "engine/core/text_catalogue.h"
+#include "engine/holidayviews/holiday_list.h"
+
+namespace qw {
+
+// Date, weekday, name and remark joined by tabs (always three tabs); no line end.
+std::string HolidayRowText(const HolidayListRow& row);
+// Every row text followed by CRLF (UTF-8; the clipboard text). Empty list: "".
+std::string HolidayListText(const std::vector<HolidayListRow>& rows);
+// The .txt file: HolidayListText and one more CRLF, as Windows-1252 bytes.
+std::string HolidayListFileBytes(const std::vector<HolidayListRow>& rows);
+
+// The .hol lines (UTF-8): "<text 316> N", then "name, yyyy/mm/dd" a row with every "/" of
+// the name made "-", each line ended by CRLF.
+std::string CalendarImportText(const std::vector<HolidayListRow>& rows, Language language);
+// The .hol file: CalendarImportText and one more CRLF, as Windows-1252 bytes.
+std::string CalendarImportFileBytes(const std::vector<HolidayListRow>& rows, Language language);
+
+}  // namespace qw

@@ -1,0 +1,140 @@
+#include "engine/stats/range_counters.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/holidays/is_counted_holiday.h"
+#include "engine/holidays/is_workday.h"
+#include "engine/holidays/state_holiday_calendar.h"
+
+namespace qw {
+namespace {
+
+constexpr int kWorkdaysProgressText = 233;
+constexpr int kSaturdaysProgressText = 235;
+constexpr int kSundaysProgressText = 236;
+constexpr int kHolidaysProgressText = 237;
+
+constexpr int kSunday = 1;
+constexpr int kSaturday = 7;
+
+int NextWeekday(int w) {
+    return w == 7 ? 1 : w + 1;
+}
+int PreviousWeekday(int w) {
+    return w == 1 ? 7 : w - 1;
+}
+
+struct Walk {
+    Day first;
+    Day last;
+};
+
+Walk WalkOf(Day a, Day b) {
+    CheckedDay(a);
+    CheckedDay(b);
+    return {std::min(a, b), std::max(a, b)};
+}
+
+// Counts the days of the range for which `test(day, weekday)` holds, reporting each day.
+template <typename Test>
+std::int32_t WalkRange(Walk walk, int progressText, ProgressSink* progress, Test test) {
+    std::int32_t count = 0;
+    int w = WeekdayNumber(walk.first);
+    for (Day x = walk.first; x <= walk.last; ++x) {
+        count += test(x, w);
+        if (progress != nullptr) progress->Show(progressText, x);
+        w = NextWeekday(w);
+    }
+    return count;
+}
+
+HolidayCountOptions CountOptionsOf(const WorkdayRules& rules) {
+    return {rules.notSaturdayHolidays, rules.notSundayHolidays};
+}
+
+[[noreturn]] void ThrowOverflow() {
+    throw WorkdayOverflowError("Overflow");
+}
+
+}  // namespace
+
+std::int32_t CountWorkdays(Day start, std::optional<Day> end, const WorkdayRules& rules,
+                           OverviewSink* sink, ProgressSink* progress) {
+    const Day stop = end.value_or(start);
+    StateHolidayCalendar calendar(StateRulesOf(rules.stateName, rules.language));
+    const bool sixDayWeek = rules.sixDayWeek;
+    const std::int32_t sum =
+        WalkRange(WalkOf(start, stop), kWorkdaysProgressText, progress, [&](Day x, int w) -> int {
+            if (!IsWorkingWeekday(w, sixDayWeek) || calendar.SlotOn(x) != 0) return 0;
+            if (sink != nullptr) sink->AddWorkday(x);
+            return 1;
+        });
+    return start <= stop ? sum : -sum;
+}
+
+std::int32_t CountHolidays(Day start, std::optional<Day> end, const WorkdayRules& rules,
+                           OverviewSink* sink, ProgressSink* progress) {
+    StateHolidayCalendar calendar(StateRulesOf(rules.stateName, rules.language));
+    const HolidayCountOptions options = CountOptionsOf(rules);
+    return WalkRange(WalkOf(start, end.value_or(start)), kHolidaysProgressText, progress,
+                     [&](Day x, int w) -> int {
+                         return CountHolidaySlot(x, w, calendar.SlotOn(x), options, sink);
+                     });
+}
+
+std::int32_t CountSaturdays(Day start, Day end, OverviewSink* sink, ProgressSink* progress) {
+    return WalkRange(WalkOf(start, end), kSaturdaysProgressText, progress,
+                     [sink](Day x, int w) -> int {
+                         if (w != kSaturday) return 0;
+                         if (sink != nullptr) sink->AddSaturday(x);
+                         return 1;
+                     });
+}
+
+std::int32_t CountSundays(Day start, Day end, OverviewSink* sink, ProgressSink* progress) {
+    return WalkRange(WalkOf(start, end), kSundaysProgressText, progress,
+                     [sink](Day x, int w) -> int {
+                         if (w != kSunday) return 0;
+                         if (sink != nullptr) sink->AddSunday(x);
+                         return 1;
+                     });
+}
+
+Day AddWorkdays(Day start, std::int64_t count, const WorkdayRules& rules, OverviewSink* sink) {
+    CheckedDay(start);
+    // Counting from a working day, the total never comes back to 0: the start day it is.
+    if (count == 0) return start;
+    StateHolidayCalendar calendar(StateRulesOf(rules.stateName, rules.language));
+    std::int64_t total = 0;
+    int w = WeekdayNumber(start);
+    for (Day x = start;; ++x, w = NextWeekday(w)) {
+        CheckedDay(x);
+        if (IsWorkingWeekday(w, rules.sixDayWeek) && calendar.SlotOn(x) == 0) {
+            if (total == std::numeric_limits<std::int16_t>::max()) ThrowOverflow();
+            ++total;
+            if (sink != nullptr) sink->AddWorkday(x);
+        }
+        if (total == count) return x;
+    }
+}
+
+Day SubtractWorkdays(Day start, std::int64_t negCount, const WorkdayRules& rules,
+                     OverviewSink* sink) {
+    CheckedDay(start);
+    if (negCount == 0) return start;
+    StateHolidayCalendar calendar(StateRulesOf(rules.stateName, rules.language));
+    std::int64_t total = 0;
+    int w = WeekdayNumber(start);
+    for (Day x = start;; --x, w = PreviousWeekday(w)) {
+        CheckedDay(x);
+        if (IsWorkingWeekday(w, rules.sixDayWeek) && calendar.SlotOn(x) == 0) {
+            if (total == std::numeric_limits<std::int16_t>::min()) ThrowOverflow();
+            --total;
+            if (sink != nullptr) sink->AddWorkday(x);
+        }
+        if (total == negCount) return x;
+    }
+}
+
+}  // namespace qw

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/holidays/is_counted_holiday.h"
+#include "engine/holidays/is_workday.h"
+#include "engine/holidays/state_holiday_calendar.h"
+#include "engine/holidays/state_holiday_table.h"
+#include "engine/holidays/state_holidays_of_current_year.h"
+#include "engine/holidays/state_names.h"
+#include "holidays_recording_sink.h"
+
+namespace qw {
+namespace {
+
+using test::D;
+using test::RecordingSink;
+
+const std::string kAll = "<Alle einheitlichen>";
+
+TEST(HolidaysStateNames, SelectorOrderAndAddedOrder) {
+    const std::vector<std::string> selector = StateSelectorEntries(Language::German);
+    ASSERT_EQ(selector.size(), 20u);
+    EXPECT_EQ(selector.front(), kAll);
+    EXPECT_TRUE(std::is_sorted(selector.begin() + 1, selector.end()));
+    EXPECT_EQ(StateSelectorEntries(Language::English).front(), "<All uniform>");
+
+    const std::vector<std::string> added = StateNamesInAddedOrder(Language::German);
+    ASSERT_EQ(added.size(), 20u);
+    EXPECT_EQ(added[0], kAll);
+    EXPECT_EQ(added[18], "Thüringen (+ Fronleichnahm)");
+    EXPECT_EQ(added[19], "Schleswig-Holstein");
+    EXPECT_EQ(std::set<std::string>(added.begin(), added.end()),
+              std::set<std::string>(selector.begin(), selector.end()));
+}
+
+TEST(HolidaysStateNames, ComparedExactlyInTheActiveLanguage) {
+    EXPECT_EQ(FindStateName("Bayern", Language::German), StateId::Bayern);
+    EXPECT_EQ(FindStateName("bayern", Language::German), std::nullopt);
+    EXPECT_EQ(FindStateName("Bayern ", Language::German), std::nullopt);
+    EXPECT_EQ(FindStateName("<All uniform>", Language::English), StateId::AllUniform);
+    EXPECT_EQ(FindStateName(kAll, Language::English), std::nullopt);
+    EXPECT_EQ(StateRulesOf("Atlantis", Language::German), StateId::Berlin);
+    for (Language language : {Language::German, Language::English}) {
+        for (const std::string& name : StateSelectorEntries(language)) {
+            const auto id = FindStateName(name, language);
+            ASSERT_TRUE(id.has_value()) << name;
+            EXPECT_EQ(StateNameOf(*id, language), name);
+        }
+    }
+}
+
+// The state-specific slots of each entry (slots 1-4, 6-8, 10 and 11 apply everywhere).
+struct StateSlots {
+    const char* name;
+    std::set<int> slots;
+};
+const StateSlots kStateSlots[] = {
+    {"<Alle einheitlichen>", {12}},
+    {"Baden-Württemberg", {5, 9, 12}},
+    {"Bayern", {5, 9, 12}},
+    {"Bayern (+ Mariä Himmelfahrt)", {5, 9, 12, 13}},
+    {"Berlin", {}},
+    {"Bremen", {}},
+    {"Hamburg", {}},
+    {"Niedersachsen", {}},
+    {"Schleswig-Holstein", {}},
+    {"Brandenburg", {14}},
+    {"Mecklenburg-Vorpommern", {14}},
+    {"Thüringen", {14}},
+    {"Hessen", {5}},
+    {"Nordrhein-Westfalen", {5, 9}},
+    {"Rheinland Pfalz", {5, 9}},
+    {"Saarland", {5, 9, 13}},
+    {"Sachsen", {14, 15}},
+    {"Sachsen (+ Fronleichnam)", {5, 14, 15}},
+    {"Sachsen-Anhalt", {12, 14}},
+    {"Thüringen (+ Fronleichnahm)", {5, 14}},
+};
+
+// Slot dates 1..15 of a year, from the calendar (Easter from outside the engine).
+struct YearDates {
+    int year;
+    std::array<Day, 15> dates;
+};
+const YearDates kYearDates[] = {
+    {2024,
+     {D(29, 3, 2024), D(1, 4, 2024), D(20, 5, 2024), D(9, 5, 2024), D(30, 5, 2024), D(1, 1, 2024),
+      D(1, 5, 2024), D(3, 10, 2024), D(1, 11, 2024), D(25, 12, 2024), D(26, 12, 2024),
+      D(6, 1, 2024), D(15, 8, 2024), D(31, 10, 2024), D(20, 11, 2024)}},
+    {2010,
+     {D(2, 4, 2010), D(5, 4, 2010), D(24, 5, 2010), D(13, 5, 2010), D(3, 6, 2010), D(1, 1, 2010),
+      D(1, 5, 2010), D(3, 10, 2010), D(1, 11, 2010), D(25, 12, 2010), D(26, 12, 2010),
+      D(6, 1, 2010), D(15, 8, 2010), D(31, 10, 2010), D(17, 11, 2010)}},
+    {1985,
+     {D(5, 4, 1985), D(8, 4, 1985), D(27, 5, 1985), D(16, 5, 1985), D(6, 6, 1985), D(1, 1, 1985),
+      D(1, 5, 1985), D(3, 10, 1985), D(1, 11, 1985), D(25, 12, 1985), D(26, 12, 1985),
+      D(6, 1, 1985), D(15, 8, 1985), D(31, 10, 1985), D(20, 11, 1985)}},
+};
+
+TEST(HolidaysStateTable, EveryStateForSeveralYears) {
+    const std::set<int> everywhere = {1, 2, 3, 4, 6, 7, 8, 10, 11};
+    const char* names[] = {"Karfreitag",
+                           "Ostermontag",
+                           "Pfingsmontag",
+                           "Christi Himmelfahrt",
+                           "Fronleichnam",
+                           "Neujahr",
+                           "Maifeiertag / Tag der Arbeit",
+                           "Tag der Deutschen Einheit",
+                           "Allerheiligen",
+                           "1. Weihnachtstag",
+                           "2. Weihnachtstag",
+                           "Heiligen drei Könige",
+                           "Mariä Himmelfahrt",
+                           "Reformationstag",
+                           "Buß- und Bettag"};
+    for (const StateSlots& state : kStateSlots) {
+        const StateId id = StateRulesOf(state.name, Language::German);
+        for (const YearDates& year : kYearDates) {
+            const StateHolidayTable table = BuildStateHolidayTable(year.year, id);
+            for (int slot = 1; slot <= 15; ++slot) {
+                const bool applies = everywhere.count(slot) + state.slots.count(slot) > 0;
+                const StateHolidaySlot& s = table.Slot(slot);
+                EXPECT_EQ(s.applies, applies) << state.name << " slot " << slot;
+                EXPECT_EQ(s.date, applies ? year.dates[slot - 1] : 0)
+                    << state.name << " " << year.year << " slot " << slot;
+                EXPECT_EQ(s.name, applies ? names[slot - 1] : "") << state.name;
+            }
+        }
+    }
+}
+
+TEST(HolidaysIsWorkday, EdgeCases) {
+    const struct {
+        Day day;
+        bool sixDayWeek;
+        const char* state;
+        int expected;
+    } cases[] = {
+        // A holiday on a Saturday is no working day, six-day week or not.
+        {D(6, 1, 2024), false, "Bayern", 0},
+        {D(6, 1, 2024), true, "Bayern", 0},
+        {D(6, 1, 2024), true, "Berlin", 1},
+        {D(6, 1, 2024), false, "Berlin", 0},
+        {D(7, 1, 2024), true, "Berlin", 0},  // Sundays never
+        {D(6, 1, 2025), false, "<Alle einheitlichen>", 0},
+        {D(6, 1, 2025), false, "Sachsen-Anhalt", 0},
+        {D(6, 1, 2025), false, "Berlin", 1},
+        {D(31, 10, 2024), false, "Sachsen", 0},
+        {D(31, 10, 2024), false, "Thüringen", 0},
+        {D(31, 10, 2024), false, "Bayern", 1},
+        {D(20, 11, 2024), false, "Sachsen", 0},
+        {D(20, 11, 2024), false, "Sachsen (+ Fronleichnam)", 0},
+        {D(15, 8, 2024), false, "Bayern", 1},
+        {D(15, 8, 2024), false, "Bayern (+ Mariä Himmelfahrt)", 0},
+        {D(15, 8, 2024), false, "Saarland", 0},
+        {D(30, 5, 2024), false, "Rheinland Pfalz", 0},
+        {D(30, 5, 2024), false, "Hessen", 0},
+        {D(30, 5, 2024), false, "Thüringen (+ Fronleichnahm)", 0},
+        {D(30, 5, 2024), false, "Thüringen", 1},
+        {D(30, 5, 2024), false, "Sachsen", 1},
+        {D(3, 10, 1985), false, "Hamburg", 0},  // no year rule in the state tables
+        {D(2, 1, 2024), false, "Unbekannt", 1},
+        {D(6, 1, 2025), false, "sachsen-anhalt", 1},  // not an entry: like Berlin
+    };
+    for (const auto& c : cases) {
+        RecordingSink sink;
+        EXPECT_EQ(IsWorkday(c.day, c.sixDayWeek, c.state, Language::German, &sink), c.expected)
+            << ShortDate(c.day) << " " << c.state << " six=" << c.sixDayWeek;
+        EXPECT_EQ(sink.workdays.size(), static_cast<std::size_t>(c.expected));
+    }
+}
+
+TEST(HolidaysIsWorkday, MovableHolidaysAndBussUndBettagForEveryState) {
+    for (const std::string& state : StateSelectorEntries(Language::German)) {
+        EXPECT_EQ(IsWorkday(D(20, 5, 2024), false, state, Language::German, nullptr), 0) << state;
+        EXPECT_EQ(IsWorkday(D(9, 5, 2024), false, state, Language::German, nullptr), 0) << state;
+        const bool saxony = state == "Sachsen" || state == "Sachsen (+ Fronleichnam)";
+        EXPECT_EQ(IsWorkday(D(20, 11, 2024), false, state, Language::German, nullptr),
+                  saxony ? 0 : 1)
+            << state;
+    }
+}
+
+TEST(HolidaysIsWorkday, TextOfFirstEntryFollowsTheLanguage) {
+    // 06.01.2025 (Monday) is a holiday only under the uniform entry.
+    EXPECT_EQ(IsWorkday(D(6, 1, 2025), false, "<All uniform>", Language::English, nullptr), 0);
+    EXPECT_EQ(IsWorkday(D(6, 1, 2025), false, kAll, Language::English, nullptr), 1);
+}
+
+TEST(HolidaysIsCountedHoliday, EdgeCases) {
+    const HolidayCountOptions both{true, true};
+    const HolidayCountOptions none{false, false};
+    {  // Thursday holiday: counted, Friday after as bridging day.
+        RecordingSink sink;
+        EXPECT_EQ(IsCountedHoliday(D(9, 5, 2024), "Berlin", Language::German, both, &sink), 1);
+        EXPECT_EQ(sink.holidays, (std::vector<test::RecordedHoliday>{{D(9, 5, 2024), 4, true}}));
+        EXPECT_EQ(
+            sink.bridgingDays,
+            (std::vector<test::RecordedBridgingDay>{{D(10, 5, 2024), D(9, 5, 2024), 4, true}}));
+    }
+    {  // Tuesday holiday: the Monday before, across the year end.
+        RecordingSink sink;
+        EXPECT_EQ(IsCountedHoliday(D(1, 1, 2030), "Berlin", Language::German, both, &sink), 1);
+        EXPECT_EQ(
+            sink.bridgingDays,
+            (std::vector<test::RecordedBridgingDay>{{D(31, 12, 2029), D(1, 1, 2030), 6, false}}));
+    }
+    {  // Saturday holiday: red row when excluded, no bridging day either way.
+        RecordingSink sink;
+        EXPECT_EQ(IsCountedHoliday(D(6, 1, 2024), "Bayern", Language::German, both, &sink), 0);
+        EXPECT_EQ(IsCountedHoliday(D(6, 1, 2024), "Bayern", Language::German, none, &sink), 1);
+        EXPECT_EQ(sink.holidays, (std::vector<test::RecordedHoliday>{{D(6, 1, 2024), 12, false},
+                                                                     {D(6, 1, 2024), 12, true}}));
+        EXPECT_TRUE(sink.bridgingDays.empty());
+    }
+    {  // Sunday holiday excluded by the Sunday option only.
+        RecordingSink sink;
+        EXPECT_EQ(IsCountedHoliday(D(26, 12, 2021), "Berlin", Language::German, both, &sink), 0);
+        EXPECT_EQ(
+            IsCountedHoliday(D(26, 12, 2021), "Berlin", Language::German, {true, false}, &sink), 1);
+        EXPECT_EQ(sink.holidays.size(), 2u);
+        EXPECT_FALSE(sink.holidays[0].counted);
+    }
+    {  // 01.05.2008: Maifeiertag and Christi Himmelfahrt, one row, slot 4 first.
+        RecordingSink sink;
+        EXPECT_EQ(IsCountedHoliday(D(1, 5, 2008), "Hamburg", Language::German, both, &sink), 1);
+        EXPECT_EQ(sink.holidays, (std::vector<test::RecordedHoliday>{{D(1, 5, 2008), 4, true}}));
+        EXPECT_EQ(sink.bridgingDays.size(), 1u);
+        EXPECT_EQ(sink.bridgingDays[0].day, D(2, 5, 2008));
+        // The working-day test sees one holiday too.
+        EXPECT_EQ(IsWorkday(D(1, 5, 2008), false, "Hamburg", Language::German, nullptr), 0);
+    }
+    {  // Thursday 25.12.2025: the Friday holiday is still listed as a bridging day.
+        RecordingSink sink;
+        EXPECT_EQ(IsCountedHoliday(D(25, 12, 2025), "Berlin", Language::German, both, &sink), 1);
+        ASSERT_EQ(sink.bridgingDays.size(), 1u);
+        EXPECT_EQ(sink.bridgingDays[0].day, D(26, 12, 2025));
+    }
+    {  // No holiday: nothing listed. Buß- und Bettag only in Saxony.
+        RecordingSink sink;
+        EXPECT_EQ(IsCountedHoliday(D(10, 1, 2024), "Sachsen", Language::German, both, &sink), 0);
+        EXPECT_EQ(IsCountedHoliday(D(20, 11, 2024), "Bayern", Language::German, both, &sink), 0);
+        EXPECT_TRUE(sink.holidays.empty());
+        EXPECT_EQ(IsCountedHoliday(D(20, 11, 2024), "Sachsen", Language::German, both, &sink), 1);
+        EXPECT_EQ(sink.holidays.size(), 1u);
+        EXPECT_EQ(sink.holidays[0].slot, 15);
+        EXPECT_EQ(sink.bridgingDays.size(), 0u);  // a Wednesday
+    }
+}
+
+TEST(HolidaysStateCalendar, AgreesWithTheTableDayByDay) {
+    // The per-year cache of the range walks against the table built anew per day.
+    for (std::size_t s = 0; s < kStateCount; ++s) {
+        const auto state = static_cast<StateId>(s);
+        StateHolidayCalendar calendar(state);
+        for (int year : {100, 101, 499, 1582, 1900, 2000, 2024, 2100, 9999}) {
+            for (Day d = D(1, 1, year); d <= D(31, 12, year); ++d) {
+                ASSERT_EQ(calendar.SlotOn(d), BuildStateHolidayTable(year, state).FirstSlotOn(d))
+                    << ShortDate(d) << " state " << s;
+            }
+        }
+    }
+}
+
+TEST(HolidaysStateHolidaysOfCurrentYear, RowsPerState) {
+    const struct {
+        const char* state;
+        std::size_t rows;
+    } cases[] = {
+        {"Berlin", 9},
+        {"<Alle einheitlichen>", 10},
+        {"Sachsen-Anhalt", 11},
+        {"Sachsen (+ Fronleichnam)", 12},
+        {"Bayern (+ Mariä Himmelfahrt)", 13},
+        {"Nowhere", 9},
+    };
+    for (const auto& c : cases) {
+        const StateHolidaysTable table =
+            StateHolidaysOfCurrentYear(c.state, Language::German, D(15, 6, 2010));
+        EXPECT_EQ(ListedStateHolidays(table).size(), c.rows) << c.state;
+        EXPECT_EQ(table.rows[0].dateText, "00:00:00");
+        EXPECT_EQ(table.rows[0].name, "");
+    }
+}
+
+TEST(HolidaysStateHolidaysOfCurrentYear, RowOrderAndTexts) {
+    const StateHolidaysTable table =
+        StateHolidaysOfCurrentYear("Bayern", Language::German, D(15, 6, 2010));
+    EXPECT_EQ(table.rows[1].dateText, "01.01.2010");
+    EXPECT_EQ(table.rows[1].name, "Neujahr");
+    EXPECT_EQ(table.rows[9].dateText, "00:00:00");  // Mariä Himmelfahrt not in Bayern
+    EXPECT_EQ(table.rows[9].name, "");
+    const auto listed = ListedStateHolidays(table);
+    ASSERT_EQ(listed.size(), 12u);
+    // Ascension Day (13 May 2010) stands above 1 May: the rows keep their fixed order.
+    EXPECT_EQ(listed[4].dayMonth, "13.05.");
+    EXPECT_EQ(listed[4].name, "Christi Himmelfahrt");
+    EXPECT_EQ(listed[5].dayMonth, "01.05.");
+    EXPECT_EQ(listed[6].name, "Pfingsmontag");
+    EXPECT_EQ(StateHolidaysCaption("Bayern", Language::German), "Feiertage für Bayern");
+}
+
+}  // namespace
+}  // namespace qw
