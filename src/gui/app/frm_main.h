@@ -17,8 +17,14 @@ class AboutTab;
 
 class FrmMain : public QWidget {
     Q_OBJECT
-public:
-    enum TabIndex { kDiffTab = 0, kHolidayTab = 1, kCalendarTab = 2, kDateInfoTab = 3, kAboutTab = 4 };
+  public:
+    enum TabIndex {
+        kDiffTab = 0,
+        kHolidayTab = 1,
+        kCalendarTab = 2,
+        kDateInfoTab = 3,
+        kAboutTab = 4
+    };
 
     explicit FrmMain(QWidget* parent = nullptr);
 
@@ -36,11 +42,14 @@ public:
 
     bool IsLoading = false;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Shutdown: the settings are stored and every other window is closed.
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void OnCurrentTabChanged(int index);
     bool IsClosingKey(const QKeyEvent* event) const;
 
@@ -51,6 +60,8 @@ private:
     DateInfoTab* dateInfoTab_ = nullptr;
     AboutTab* aboutTab_ = nullptr;
     SaveDialogMemory saveMemory_;
+    bool closePending_ = false;  // a close asked for while a calculation ran
+    bool centred_ = false;
 };
 
 }  // namespace qw::gui

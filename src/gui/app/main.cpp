@@ -2,21 +2,21 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "gui/app/frm_main.h"
+#include "gui/app/startup.h"
 
 int main(int argc, char** argv) {
     // Without any display Qt would abort with a long message; say it in one sentence.
     const bool hasPlatformOverride = std::getenv("QT_QPA_PLATFORM") != nullptr;
-    const bool hasDisplay = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    const bool hasDisplay =
+        std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
     if (!hasPlatformOverride && !hasDisplay) {
-        std::fprintf(stderr,
-                     "qwdatecalc needs a graphical display; without one use qwdatecalc-cli --help.\n");
+        std::fprintf(
+            stderr,
+            "qwdatecalc needs a graphical display; without one use qwdatecalc-cli --help.\n");
         return 1;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QW Date Calculator"));
     QApplication::setOrganizationName(QStringLiteral("QW Date Calculator"));
-    qw::gui::FrmMain window;
-    window.show();
-    return QApplication::exec();
+    return qw::gui::RunProgram();
 }
