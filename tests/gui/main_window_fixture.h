@@ -19,6 +19,8 @@
 #include "gui/difference/date_line_edit.h"
 #include "gui/difference/diff_tab.h"
 #include "gui/difference/filtered_line_edit.h"
+#include "gui/difference/frm_history.h"
+#include "gui/difference/frm_overview_diff.h"
 #include "gui/difference/result_line_edit.h"
 // GCC at -O3 takes the optional answers of the scripted dialogs for uninitialised.
 #pragma GCC diagnostic push

@@ -9,7 +9,7 @@ using namespace qw::gui;
 
 class TestMainWindow : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { SetAppLanguage(qw::Language::German); }
 
     void showsFiveGermanTabCaptions() {
@@ -17,9 +17,9 @@ private slots:
         window.show();
         auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         QVERIFY(tabs != nullptr);
-        const QStringList expected = {QStringLiteral("Datums-Differenz"), QStringLiteral("Feiertage"),
-                                      QStringLiteral("Kalender"), QStringLiteral("Datumsinfos"),
-                                      QString::fromUtf8("Über")};
+        const QStringList expected = {QStringLiteral("Datums-Differenz"),
+                                      QStringLiteral("Feiertage"), QStringLiteral("Kalender"),
+                                      QStringLiteral("Datumsinfos"), QString::fromUtf8("Über")};
         QCOMPARE(tabs->count(), 5);
         for (int i = 0; i < 5; ++i) QCOMPARE(tabs->tabText(i), expected[i]);
         QCOMPARE(window.windowTitle(), QStringLiteral("QW Date Calculator v3.5"));
