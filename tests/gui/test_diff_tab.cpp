@@ -329,8 +329,9 @@ class TestDiffTab : public QObject {
             QCOMPARE(s.Field(name), QStringLiteral("0"));
             QVERIFY(!s.IsRed(name));
         }
-        // The option clicks of the reset ran the calculation's equal-dates exit.
-        QCOMPARE(s.Field("txtHierarchical"), QStringLiteral("0"));
+        // The option clicks of the reset ran the calculation's equal-dates exit (which also
+        // zeroed the bridging days); the reset itself ends with "-" in the reading.
+        QCOMPARE(s.Field("txtHierarchical"), QStringLiteral("-"));
         QCOMPARE(tab.OverviewWindow()->Lists().RowCount(qw::OverviewList::Workdays), 0u);
     }
 
