@@ -8,6 +8,7 @@
 #include "engine/difference/difference.h"
 #include "engine/difference/difference_report.h"
 #include "engine/difference/overview_text.h"
+#include "engine/holidays/state_names.h"
 
 namespace qw::cli {
 namespace {
@@ -71,6 +72,9 @@ void CheckArgs(const DiffArgs& a, Language language) {
     if (!a.plus.empty() && !IsCountText(a.plus)) throw countError("--plus", a.plus);
     if (!a.minus.empty() && !IsCountText(a.minus)) throw countError("--minus", a.minus);
     if (!a.subDays.empty() && !IsCountText(a.subDays)) throw countError("--sub-days", a.subDays);
+    if (!a.state.empty() && !FindStateName(a.state, language)) {
+        throw BadInput(std::string(Text(255, language)) + " " + a.state);
+    }
     if (a.workdays && UnitIndex(a.unit) != 0) {
         // Counting in working days is only offered for counts in days.
         throw BadInput(std::string(Text(216, language)) + ": --unit " +

@@ -91,7 +91,8 @@ void RunCalculation(const DifferenceInputs& in, ProgressSink* progress, Differen
     }
 
     // Including the start date adds one day in the direction of the difference.
-    std::int64_t days = IntervalDiff(Interval::Day, start, end);
+    std::int64_t days = in.mode == DiffMode::Until ? DaysBetweenPickers(in)
+                                                   : IntervalDiff(Interval::Day, start, end);
     if (in.includeStartDate) days += days >= 0 ? 1 : -1;
     r.Set(ResultField::Days, NumberText(days));
 
@@ -174,7 +175,15 @@ const char* ResultFieldName(ResultField field) {
     return "";
 }
 
-DifferenceResult CalculateDifference(const DifferenceInputs& inputs, ProgressSink* progress) {
+std::int32_t DaysBetweenPickers(const DifferenceInputs& inputs) {
+    if (inputs.mode != DiffMode::Until) return 0;
+    return static_cast<std::int32_t>(IntervalDiff(Interval::Day, ParseDateOrThrow(inputs.startText),
+                                                  ParseDateOrThrow(inputs.endText)));
+}
+
+DifferenceResult CalculateDifference(const DifferenceInputs& inputs, ProgressSink* progressSink) {
+    // Without chkShowCalcInfo nothing is shown, whatever sink the caller passed.
+    ProgressSink* progress = inputs.showCalcInfo ? progressSink : nullptr;
     DifferenceResult r;
     r.overview = std::make_shared<OverviewLists>(inputs.stateName, inputs.language);
 

@@ -99,6 +99,11 @@ struct DifferenceResult {
     }
 };
 
+// Mode "bis": the days from the start picker's date to the end picker's (negative when the
+// end lies before the start); 0 in modes "plus" and "minus". Throws DateRangeError when a
+// picker holds no date.
+std::int32_t DaysBetweenPickers(const DifferenceInputs& inputs);
+
 // progress may be null (chkShowCalcInfo not ticked: nothing is shown).
 DifferenceResult CalculateDifference(const DifferenceInputs& inputs, ProgressSink* progress);
 

@@ -1,31 +1,15 @@
 #include "engine/difference/overview_lists.h"
 
-#include <array>
 #include <stdexcept>
+
+#include "engine/holidays/state_holiday_table.h"
 
 namespace qw {
 namespace {
 
-// Names of the state holiday table's slots 1..15, as the holiday and bridging rows show them.
 std::string_view SlotName(int slot) {
-    static constexpr std::array<std::string_view, 16> kNames = {"",
-                                                                "Karfreitag",
-                                                                "Ostermontag",
-                                                                "Pfingsmontag",
-                                                                "Christi Himmelfahrt",
-                                                                "Fronleichnam",
-                                                                "Neujahr",
-                                                                "Maifeiertag / Tag der Arbeit",
-                                                                "Tag der Deutschen Einheit",
-                                                                "Allerheiligen",
-                                                                "1. Weihnachtstag",
-                                                                "2. Weihnachtstag",
-                                                                "Heiligen drei Könige",
-                                                                "Mariä Himmelfahrt",
-                                                                "Reformationstag",
-                                                                "Buß- und Bettag"};
-    if (slot < 1 || slot > 15) return {};
-    return kNames[static_cast<std::size_t>(slot)];
+    if (slot < 1 || slot > kStateHolidaySlotCount) return {};
+    return StateHolidaySlotName(slot);
 }
 
 void AppendTwoDigits(std::string& out, int value) {

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/cli.h"
+
+namespace qw::cli {
+namespace {
+
+struct CliResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliResult RunArgs(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int status = RunCli(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(StatesCli, SelectorEntriesInSelectorOrder) {
+    const auto de = SplitLines(RunArgs({"states", "--lang", "de"}).out);
+    ASSERT_EQ(de.size(), 20u);
+    EXPECT_EQ(de[0], "<Alle einheitlichen>");
+    EXPECT_EQ(de[1], "Baden-Württemberg");
+    EXPECT_EQ(de[19], "Thüringen (+ Fronleichnahm)");
+    const auto en = SplitLines(RunArgs({"--lang", "en", "states"}).out);
+    ASSERT_EQ(en.size(), 20u);
+    EXPECT_EQ(en[0], "<All uniform>");
+    EXPECT_TRUE(std::equal(de.begin() + 1, de.end(), en.begin() + 1));
+}
+
+TEST(StatesCli, StateHolidaysOfTodaysYear) {
+    const CliResult r =
+        RunArgs({"state-holidays", "Bayern", "--today", "15.06.2010", "--lang", "de"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = SplitLines(r.out);
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[0], "01.01.\tNeujahr");
+    EXPECT_EQ(lines[4], "13.05.\tChristi Himmelfahrt");  // above 1 May, the table's order
+    EXPECT_EQ(lines[5], "01.05.\tMaifeiertag / Tag der Arbeit");
+}
+
+TEST(StatesCli, StateHolidaysJson) {
+    const CliResult r = RunArgs(
+        {"state-holidays", "<All uniform>", "--json", "--lang", "en", "--today", "01.03.2024"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto doc = nlohmann::json::parse(r.out);
+    EXPECT_EQ(doc["caption"], "Holidays for <All uniform>");
+    EXPECT_EQ(doc["rows"].size(), 10u);
+    EXPECT_EQ(doc["rows"][1]["date"], "06.01.");
+    EXPECT_EQ(doc["rows"][1]["name"], "Heiligen drei Könige");
+    EXPECT_EQ(doc["lblTotalCount"], "[ 10 ]");
+}
+
+TEST(StatesCli, UnknownStateIsRefused) {
+    // The first entry is only known in the language it is written in.
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"state-holidays", "Atlantis", "--lang", "de"},
+             {"state-holidays", "bayern", "--lang", "de"},
+             {"state-holidays", "<Alle einheitlichen>", "--lang", "en"}}) {
+        const CliResult r = RunArgs(args);
+        EXPECT_EQ(r.status, 2) << args[1];
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+}  // namespace
+}  // namespace qw::cli

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/difference/difference.h"
+
+namespace qw {
+namespace {
+
+DifferenceInputs Until(const char* start, const char* end, bool includeStart = false) {
+    DifferenceInputs in;
+    in.startText = start;
+    in.endText = end;
+    in.includeStartDate = includeStart;
+    in.unitText = std::string(Text(239, Language::German));
+    in.stateName = std::string(Text(243, Language::German));
+    return in;
+}
+
+DifferenceInputs PlusMinus(DiffMode mode, const char* start, const char* count, int unitText,
+                           bool includeStart = false) {
+    DifferenceInputs in = Until(start, "", includeStart);
+    in.mode = mode;
+    (mode == DiffMode::Plus ? in.plusDays : in.minusDays) = count;
+    in.unitText = std::string(Text(unitText, Language::German));
+    return in;
+}
+
+// nullptr: not checked.
+struct WorkedCase {
+    const char* name;
+    DifferenceInputs inputs;
+    const char* newEnd;
+    const char* days;
+    const char* years;
+    const char* months;
+    const char* weeks;
+    const char* quarters;
+    const char* hierarchical;
+    bool reversed;
+};
+
+std::vector<WorkedCase> WorkedCases() {
+    using M = DiffMode;
+    return {
+        {"long range", Until("15.06.2000", "01.01.2010"), nullptr, "3487", "9,55", "114,55",
+         "498,14", "38,19", "9 Jahre, 6 Monate, 2 Wochen, 3 Tage", false},
+        {"long range incl. start", Until("15.06.2000", "01.01.2010", true), nullptr, "3488", "9,55",
+         "114,55", "498,14", "38,19", nullptr, false},
+        {"one quarter", Until("01.01.2010", "31.03.2010"), nullptr, "89", nullptr, "2,97", "12,71",
+         "1", "2 Monate, 4 Wochen, 2 Tage", false},
+        {"quarter anchor taken back", Until("15.02.2010", "10.05.2010"), nullptr, nullptr, nullptr,
+         nullptr, "12", "0,95", "2 Monate, 3 Wochen, 4 Tage", false},
+        {"month step overshoots", Until("31.01.2010", "27.02.2010"), nullptr, nullptr, nullptr,
+         "0,96", nullptr, nullptr, "3 Wochen, 6 Tage", false},
+        {"one year", Until("01.01.2010", "01.01.2011"), nullptr, "365", "1", "12", "52,14", "4",
+         "1 Jahr", false},
+        {"end before start", Until("21.06.2010", "14.06.2010"), nullptr, "-7", "-0,02", "-0,23",
+         "-1", "-0,08", "1 Woche", true},
+        {"end before start incl.", Until("21.06.2010", "14.06.2010", true), nullptr, "-8", nullptr,
+         nullptr, nullptr, nullptr, nullptr, true},
+        {"plus 10 days", PlusMinus(M::Plus, "15.06.2010", "10", 239), "25.06.2010", "10", nullptr,
+         nullptr, nullptr, nullptr, "1 Woche, 3 Tage", false},
+        {"plus 10 days incl.", PlusMinus(M::Plus, "15.06.2010", "10", 239, true), "25.06.2010",
+         "11", nullptr, nullptr, nullptr, nullptr, nullptr, false},
+        {"plus 2 weeks", PlusMinus(M::Plus, "15.06.2010", "2", 240), "29.06.2010", "14", nullptr,
+         nullptr, "2", nullptr, "2 Wochen", false},
+        {"plus 1 month clips to month end", PlusMinus(M::Plus, "31.01.2010", "1", 241),
+         "28.02.2010", "28", nullptr, "1", "4", nullptr, "1 Monat", false},
+        {"plus 1 year from 29 February", PlusMinus(M::Plus, "29.02.2012", "1", 242), "28.02.2013",
+         "365", "1", nullptr, nullptr, nullptr, "1 Jahr", false},
+        {"minus 10 days incl.", PlusMinus(M::Minus, "15.06.2010", "10", 239, true), "05.06.2010",
+         "-11", nullptr, nullptr, nullptr, nullptr, "1 Woche, 3 Tage", true},
+        {"minus 2 weeks", PlusMinus(M::Minus, "15.06.2010", "2", 240), "01.06.2010", "-14", nullptr,
+         nullptr, "-2", nullptr, "2 Wochen", true},
+        // The month is measured forward (31.03. to 30.04. is 30 days), then subtracted.
+        {"minus 1 month", PlusMinus(M::Minus, "31.03.2010", "1", 241), "01.03.2010", "-30", "-0,08",
+         "-0,97", "-4,29", "-0,33", "4 Wochen, 2 Tage", true},
+        // Forward from 29.02.2012 one year is 28.02.2013, 365 days.
+        {"minus 1 year from 29 February", PlusMinus(M::Minus, "29.02.2012", "1", 242), "01.03.2011",
+         "-365", nullptr, nullptr, nullptr, nullptr, nullptr, true},
+        // Intermediates past 31.12.9999 are fine; only the results must be dates.
+        {"whole date range", Until("01.01.0100", "31.12.9999"), nullptr, "3615899", "9900",
+         "118799,97", "516557", "39600", "9899 Jahre, 11 Monate, 4 Wochen, 2 Tage", false},
+        {"last quarter of 9999", Until("01.10.9999", "31.12.9999"), nullptr, "91", nullptr, nullptr,
+         "13", "1", nullptr, false},
+        {"minus 20 years near 9999", PlusMinus(M::Minus, "01.06.9990", "20", 242), "01.06.9970",
+         "-7305", "-20", "-240", nullptr, "-80", "20 Jahre", true},
+    };
+}
+
+TEST(DifferenceCalculation, WorkedCases) {
+    for (const WorkedCase& c : WorkedCases()) {
+        SCOPED_TRACE(c.name);
+        const DifferenceResult r = CalculateDifference(c.inputs, nullptr);
+        ASSERT_EQ(r.outcome, DiffOutcome::Done);
+        if (c.newEnd != nullptr) {
+            ASSERT_TRUE(r.newEndText.has_value());
+            EXPECT_EQ(*r.newEndText, c.newEnd);
+        } else {
+            EXPECT_FALSE(r.newEndText.has_value());
+        }
+        const auto check = [&](ResultField f, const char* expected) {
+            if (expected != nullptr) {
+                EXPECT_EQ(r.Field(f), expected) << ResultFieldName(f);
+            }
+        };
+        check(ResultField::Days, c.days);
+        check(ResultField::Years, c.years);
+        check(ResultField::Months, c.months);
+        check(ResultField::Weeks, c.weeks);
+        check(ResultField::Quarters, c.quarters);
+        check(ResultField::Hierarchical, c.hierarchical);
+        for (const ResultField f : {ResultField::Years, ResultField::Months, ResultField::Weeks,
+                                    ResultField::Quarters, ResultField::Days, ResultField::Hours,
+                                    ResultField::Minutes, ResultField::Hierarchical}) {
+            EXPECT_EQ(r.IsRed(f), c.reversed) << ResultFieldName(f);
+        }
+        if (c.reversed) {
+            EXPECT_EQ(r.Field(ResultField::Years).front(), '-');
+        }
+        EXPECT_TRUE(r.history.has_value());
+    }
+}
+
+TEST(DifferenceCalculation, HoursMinutesAndLongDatesFollowTheDays) {
+    const DifferenceResult r =
+        CalculateDifference(Until("15.06.2000", "01.01.2010", true), nullptr);
+    EXPECT_EQ(r.Field(ResultField::Hours), "83712");
+    EXPECT_EQ(r.Field(ResultField::Minutes), "5022720");
+    EXPECT_EQ(r.Field(ResultField::StartDate), "Donnerstag, 15. Juni 2000");
+    EXPECT_EQ(r.Field(ResultField::EndDate), "Freitag, 01. Januar 2010");
+}
+
+TEST(DifferenceCalculation, EqualDatesLeaveEverythingAtZero) {
+    for (const bool includeStart : {false, true}) {
+        for (const DifferenceInputs& in :
+             {Until("15.06.2010", "15.06.2010", includeStart),
+              PlusMinus(DiffMode::Plus, "15.06.2010", "0", 239, includeStart)}) {
+            const DifferenceResult r = CalculateDifference(in, nullptr);
+            EXPECT_EQ(r.outcome, DiffOutcome::EqualDates);
+            EXPECT_FALSE(r.history.has_value());  // the previous log stays
+            EXPECT_TRUE(r.fieldsWritten);
+            for (std::size_t i = 0; i < kResultFieldCount; ++i) {
+                const auto f = static_cast<ResultField>(i);
+                if (f == ResultField::StartDate || f == ResultField::EndDate) {
+                    EXPECT_FALSE(r.IsWritten(f));
+                } else {
+                    EXPECT_EQ(r.Field(f), "0") << ResultFieldName(f);
+                }
+                EXPECT_FALSE(r.IsRed(f));
+            }
+        }
+    }
+}
+
+struct InputCase {
+    const char* name;
+    DifferenceInputs inputs;
+    int text;
+    int title;
+    const char* focus;
+};
+
+TEST(DifferenceCalculation, GermanInputMessages) {
+    DifferenceInputs emptyPlus = PlusMinus(DiffMode::Plus, "15.06.2010", "", 239);
+    DifferenceInputs letterMinus = PlusMinus(DiffMode::Minus, "15.06.2010", "1a", 239);
+    DifferenceInputs noStartPlus = PlusMinus(DiffMode::Plus, "31.02.2010", "3", 239);
+    const InputCase cases[] = {
+        {"no start date", Until("", "01.01.2010"), 144, 145, "txtDatum1"},
+        {"start not a date", Until("31.02.2010", "01.01.2010"), 144, 145, "txtDatum1"},
+        {"no end date", Until("01.01.2010", "1.13.2010"), 144, 145, "txtDatum2"},
+        {"no start in mode plus", noStartPlus, 144, 145, "txtDatum1"},
+        {"empty plus count", emptyPlus, 146, 147, "txtPlusDays"},
+        {"letters in minus count", letterMinus, 146, 147, "txtMinusDays"},
+    };
+    for (const InputCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DifferenceResult r = CalculateDifference(c.inputs, nullptr);
+        ASSERT_EQ(r.outcome, DiffOutcome::InputMessage);
+        ASSERT_TRUE(r.message.has_value());
+        EXPECT_EQ(r.message->textNumber, c.text);
+        EXPECT_EQ(r.message->titleNumber, c.title);
+        EXPECT_EQ(r.message->focusControl, c.focus);
+        EXPECT_FALSE(r.fieldsWritten);
+        EXPECT_FALSE(r.history.has_value());
+        EXPECT_FALSE(r.newEndText.has_value());
+    }
+}
+
+TEST(DifferenceCalculation, FailureExits) {
+    DifferenceInputs english = PlusMinus(DiffMode::Plus, "15.06.2010", "", 239);
+    english.language = Language::English;
+    english.unitText = std::string(Text(239, Language::English));
+    DifferenceInputs englishBadDate = Until("31.02.2010", "01.01.2010");
+    englishBadDate.language = Language::English;
+    DifferenceInputs workdayOverflow = PlusMinus(DiffMode::Plus, "01.01.2000", "40000", 239);
+    workdayOverflow.pmInWorkdays = true;
+    const struct {
+        const char* name;
+        DifferenceInputs inputs;
+    } cases[] = {
+        {"English texts skip the input check", english},
+        {"English texts, start no date", englishBadDate},
+        {"target after 31.12.9999", PlusMinus(DiffMode::Plus, "31.12.9999", "1", 239)},
+        {"target year after 9999", PlusMinus(DiffMode::Plus, "01.06.9999", "1", 242)},
+        {"target before 01.01.0100", PlusMinus(DiffMode::Minus, "01.01.0100", "1", 239)},
+        {"count too big to read", PlusMinus(DiffMode::Plus, "01.01.2000", "99999999999", 239)},
+        {"huge count of months", PlusMinus(DiffMode::Minus, "01.01.2000", "2000000000", 241)},
+        {"working-day count overflow", workdayOverflow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DifferenceResult r = CalculateDifference(c.inputs, nullptr);
+        EXPECT_EQ(r.outcome, DiffOutcome::Failed);
+        EXPECT_TRUE(r.fieldsWritten);
+        // The preparation had set the number fields to "0"; nothing later was written.
+        EXPECT_EQ(r.Field(ResultField::Days), "0");
+        EXPECT_EQ(r.Field(ResultField::Hierarchical), "0");
+        EXPECT_FALSE(r.IsWritten(ResultField::StartDate));
+        EXPECT_FALSE(r.newEndText.has_value());
+        EXPECT_FALSE(r.history.has_value());
+    }
+}
+
+TEST(DifferenceCalculation, SubtractableDaysShortenTheWorkingDaysInTheirDirection) {
+    // Friday 25.06.2010 minus 13 days is Saturday 12.06.2010: -10 working days.
+    DifferenceInputs minus = PlusMinus(DiffMode::Minus, "25.06.2010", "13", 239);
+    minus.subDays = true;
+    minus.subDaysText = "2";
+    EXPECT_EQ(CalculateDifference(minus, nullptr).Field(ResultField::Workdays), "-8");
+
+    DifferenceInputs until = Until("14.06.2010", "20.06.2010");
+    until.subDays = true;
+    until.subDaysText = "2 Tage";  // only the leading digits count
+    EXPECT_EQ(CalculateDifference(until, nullptr).Field(ResultField::Workdays), "3");
+    until.subDaysText = "x";
+    EXPECT_EQ(CalculateDifference(until, nullptr).Field(ResultField::Workdays), "5");
+    until.subDays = false;
+    until.subDaysText = "2";
+    EXPECT_EQ(CalculateDifference(until, nullptr).Field(ResultField::Workdays), "5");
+}
+
+class ProgressRecorder : public ProgressSink {
+  public:
+    void Show(int textNumber, std::optional<Day> day) override {
+        if (!day) steps.push_back(textNumber);
+    }
+    std::vector<int> steps;
+};
+
+TEST(DifferenceCalculation, ProgressStepTextsInOrder) {
+    ProgressRecorder until;
+    CalculateDifference(Until("14.06.2010", "20.06.2010"), &until);
+    EXPECT_EQ(until.steps, (std::vector<int>{228, 231, 232, 233, 234, 235, 236, 237, 238}));
+
+    ProgressRecorder plus;
+    CalculateDifference(PlusMinus(DiffMode::Plus, "14.06.2010", "3", 239), &plus);
+    EXPECT_EQ(plus.steps, (std::vector<int>{228, 229, 231, 232, 233, 234, 235, 236, 237, 238}));
+
+    ProgressRecorder minus;
+    CalculateDifference(PlusMinus(DiffMode::Minus, "14.06.2010", "0", 239), &minus);
+    EXPECT_EQ(minus.steps, (std::vector<int>{228, 230, 231}));  // equal dates stop early
+
+    ProgressRecorder hidden;
+    DifferenceInputs quiet = Until("14.06.2010", "20.06.2010");
+    quiet.showCalcInfo = false;
+    CalculateDifference(quiet, &hidden);
+    EXPECT_TRUE(hidden.steps.empty());
+}
+
+}  // namespace
+}  // namespace qw

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/windows1252.h"
+#include "engine/difference/difference.h"
+#include "engine/difference/difference_report.h"
+#include "engine/difference/hierarchical_reading.h"
+#include "engine/difference/overview_text.h"
+
+namespace qw {
+namespace {
+
+std::vector<std::string> SplitCrlf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = text.find("\r\n", from);
+        lines.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos) return lines;
+        from = at + 2;
+    }
+}
+
+Day D(const char* text) {
+    return ParseDateOrThrow(text);
+}
+
+TEST(HistoryLog, WorkedExampleLineByLine) {
+    const std::string log = BuildHistoryLog(
+        ComputeHierarchicalSteps(D("15.06.2000"), D("01.01.2010")), Language::German);
+    const std::vector<std::string> expected = {
+        "Berechnung der Historie ...",
+        "",
+        "Startdatum: 15.06.2000",
+        "Enddatum: 01.01.2010",
+        "",
+        "Startdatum: 15.06.2000",
+        "+ Jahre: 9",
+        "Berechnetes Datum: 15.06.2009",
+        "",
+        "+ Monate: 6",
+        "Berechnetes Datum: 15.12.2009",
+        "",
+        "+ Wochen:  2",
+        "Berechnetes Datum: 29.12.2009",
+        "",
+        "+ Tage: 3",
+        "Berechnetes Datum: 01.01.2010",
+        "",
+        "= Enddatum: 01.01.2010",
+        "",
+        "Ergebnis: 9 Jahre, 6 Monate, 2 Wochen, 3 Tage",
+        "",
+        "Berechnung fertig!",
+    };
+    EXPECT_EQ(SplitCrlf(log), expected);
+    EXPECT_NE(log.substr(log.size() - 2), "\r\n");
+}
+
+TEST(HistoryLog, StepsThatDoNotRunWriteNoLines) {
+    const std::string oneYear = BuildHistoryLog(
+        ComputeHierarchicalSteps(D("01.01.2010"), D("01.01.2011")), Language::German);
+    EXPECT_EQ(
+        SplitCrlf(oneYear),
+        (std::vector<std::string>{
+            "Berechnung der Historie ...", "", "Startdatum: 01.01.2010", "Enddatum: 01.01.2011", "",
+            "Startdatum: 01.01.2010", "+ Jahre: 1", "Berechnetes Datum: 01.01.2011", "",
+            "= Enddatum: 01.01.2011", "", "Ergebnis: 1 Jahr", "", "Berechnung fertig!"}));
+
+    const std::string oneWeek = BuildHistoryLog(
+        ComputeHierarchicalSteps(D("14.06.2010"), D("21.06.2010")), Language::English);
+    EXPECT_EQ(SplitCrlf(oneWeek), (std::vector<std::string>{"Calculating history ...",
+                                                            "",
+                                                            "Start date: 14.06.2010",
+                                                            "End date: 21.06.2010",
+                                                            "",
+                                                            "Start date: 14.06.2010",
+                                                            "+ Years: 0",
+                                                            "Calculated date: 14.06.2010",
+                                                            "",
+                                                            "+ Months: 0",
+                                                            "Calculated date: 14.06.2010",
+                                                            "",
+                                                            "+ Weeks: 1",
+                                                            "Calculated date: 21.06.2010",
+                                                            "",
+                                                            "= End date: 21.06.2010",
+                                                            "",
+                                                            "Result: 1 Week",
+                                                            "",
+                                                            "Calculation done!"}));
+}
+
+TEST(HistoryLog, ReversedRangeStartsWithTheEarlierDate) {
+    DifferenceInputs in;
+    in.startText = "21.06.2010";
+    in.endText = "14.06.2010";
+    in.stateName = std::string(Text(243, Language::German));
+    const DifferenceResult r = CalculateDifference(in, nullptr);
+    ASSERT_TRUE(r.history.has_value());
+    EXPECT_EQ(SplitCrlf(*r.history)[2], "Startdatum: 14.06.2010");
+}
+
+TEST(DifferenceReport, FifteenLinesByteForByte) {
+    DifferenceInputs in;
+    in.startText = "15.06.2000";
+    in.endText = "01.01.2010";
+    in.stateName = std::string(Text(243, Language::German));
+    const DifferenceResult r = CalculateDifference(in, nullptr);
+    const std::string report =
+        BuildDifferenceReport("15.6.2000", "01.01.2010", r.fields, Language::German);
+    const std::string expected =
+        "Startdatum: 15.06.2000 (Donnerstag, 15. Juni 2000)\r\n"
+        "Enddatum: 01.01.2010 (Freitag, 01. Januar 2010)\r\n"
+        "Differenz in Jahren: 9,55\r\n"
+        "Differenz in Monaten: 114,55\r\n"
+        "Differenz in Wochen: 498,14\r\n"
+        "Differenz in Tagen: 3488\r\n"
+        "Differenz in Stunden: 83712\r\n"
+        "Differenz in Minuten: 5022720\r\n"
+        "Differenz in Quartalen: 38,19\r\n"
+        "Hierarchiedarstellung: 9 Jahre, 6 Monate, 2 Wochen, 3 Tage\r\n"
+        "Arbeitstage: " +
+        r.Field(ResultField::Workdays) +
+        "\r\n"
+        "Kalenderwochen: 498\r\n"
+        "Samstage: 498\r\n"
+        "Sonntage: 498\r\n"
+        "Feiertage: " +
+        r.Field(ResultField::Holidays);
+    EXPECT_EQ(report, expected);
+    // The file adds one closing line end and is Windows-1252.
+    const std::string bytes = TextFileBytes(report);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    EXPECT_EQ(FromWindows1252(bytes), report + "\r\n");
+}
+
+TEST(DifferenceReport, EnglishLabelsAndNegativeFields) {
+    DifferenceInputs in;
+    in.language = Language::English;
+    in.startText = "21.06.2010";
+    in.endText = "14.06.2010";
+    in.includeStartDate = false;
+    in.stateName = std::string(Text(243, Language::English));
+    const DifferenceResult r = CalculateDifference(in, nullptr);
+    const auto lines =
+        SplitCrlf(BuildDifferenceReport("21.06.2010", "14.06.2010", r.fields, Language::English));
+    ASSERT_EQ(lines.size(), 15u);
+    EXPECT_EQ(lines[0], "Start date: 21.06.2010 (Montag, 21. Juni 2010)");
+    EXPECT_EQ(lines[2], "Difference in years: -0,02");
+    EXPECT_EQ(lines[3], "Difference in months: -0,23");
+    EXPECT_EQ(lines[4], "Difference in weeks: -1");
+    EXPECT_EQ(lines[8], "Difference in quarters: -0,08");
+    EXPECT_EQ(lines[9], "Hierarchical: 1 Week");
+}
+
+// A small hand-filled set of lists: every kind of row, one red holiday.
+OverviewLists SmallLists() {
+    OverviewLists lists("Bayern", Language::German);
+    lists.AddWorkday(D("05.01.2024"));
+    lists.AddSaturday(D("06.01.2024"));
+    lists.AddHoliday(D("06.01.2024"), 12, false);
+    lists.AddSunday(D("07.01.2024"));
+    lists.AddHoliday(D("09.05.2024"), 4, true);
+    lists.AddBridgingDay(D("10.05.2024"), D("09.05.2024"), 4, true);
+    return lists;
+}
+
+TEST(OverviewText, ClipboardTextByteForByte) {
+    const std::string expected =
+        "Zeitraum: 05.01.2024 - 10.05.2024\r\n"
+        "\r\n"
+        "Arbeitstage\r\n"
+        "05.01.2024\tFreitag, 05. Januar 2024\r\n"
+        "\r\n\r\n"
+        "Samstage\r\n"
+        "06.01.2024\tSamstag, 06. Januar 2024\r\n"
+        "\r\n\r\n"
+        "Sonntage\r\n"
+        "07.01.2024\tSonntag, 07. Januar 2024\r\n"
+        "\r\n\r\n"
+        "Feiertage\r\n"
+        "06.01.2024\tSamstag, 06. Januar 2024\tHeiligen drei Könige\tBayern (*)\r\n"
+        "09.05.2024\tDonnerstag, 09. Mai 2024\tChristi Himmelfahrt\tBayern\r\n"
+        "\r\n\r\n"
+        "(*) = nicht in Berechnung berücksichtigt"
+        "\r\n\r\n"
+        "Brückentage\r\n"
+        "10.05.2024\tFreitag, 10. Mai 2024\tBrückentag nach Christi Himmelfahrt "
+        "(09.05.2024)\tBayern\r\n";
+    EXPECT_EQ(BuildOverviewText(SmallLists(), "5.1.2024", "10.05.2024", Language::German),
+              expected);
+}
+
+TEST(OverviewText, FileTextByteForByte) {
+    const std::string expected =
+        "Zeitraum: 05.01.2024 - 10.05.2024\r\n"
+        "\r\n"
+        "\r\n"
+        "Arbeitstage\r\n"
+        "\r\n"
+        "05.01.2024\tFreitag, 05. Januar 2024\r\n"
+        "\r\n\r\n"
+        "Samstage\r\n"
+        "\r\n"
+        "06.01.2024\tSamstag, 06. Januar 2024\r\n"
+        "\r\n\r\n"
+        "Sonntage\r\n"
+        "\r\n"
+        "07.01.2024\tSonntag, 07. Januar 2024\r\n"
+        "\r\n\r\n"
+        "Feiertage\r\n"
+        "\r\n"
+        "06.01.2024\tSamstag, 06. Januar 2024\tHeiligen drei Könige\tBayern (*)\r\n"
+        "09.05.2024\tDonnerstag, 09. Mai 2024\tChristi Himmelfahrt\tBayern\r\n"
+        "\r\n"
+        "(*) = nicht in Berechnung berücksichtigt\r\n"
+        "\r\n\r\n"
+        "Brückentage\r\n"
+        "\r\n"
+        "10.05.2024\tFreitag, 10. Mai 2024\tBrückentag nach Christi Himmelfahrt "
+        "(09.05.2024)\tBayern\r\n";
+    const OverviewLists lists = SmallLists();
+    EXPECT_EQ(BuildOverviewFileText(lists, "05.01.2024", "10.05.2024", Language::German), expected);
+    EXPECT_EQ(OverviewFileBytes(lists, "05.01.2024", "10.05.2024", Language::German),
+              ToWindows1252(expected));
+}
+
+TEST(OverviewText, EmptyListsStillWriteEveryHeading) {
+    const OverviewLists empty("Berlin", Language::English);
+    EXPECT_EQ(BuildOverviewText(empty, "01.01.2024", "02.01.2024", Language::English),
+              "Range: 01.01.2024 - 02.01.2024\r\n\r\nWorkdays\r\n\r\n\r\nSaturdays\r\n\r\n\r\n"
+              "Sundays\r\n\r\n\r\nHolidays\r\n\r\n\r\n(*) = not used in calculation\r\n\r\n"
+              "Bridging days\r\n");
+}
+
+TEST(OverviewText, LargeListsArriveInPiecesOfWholeLines) {
+    OverviewLists lists("Berlin", Language::German);
+    for (Day d = D("01.01.2000"); d < D("01.01.2020"); ++d) lists.AddWorkday(d);
+    std::size_t pieces = 0;
+    std::string joined;
+    WriteOverviewText(lists, "01.01.2000", "31.12.2019", Language::German, OverviewTextKind::File,
+                      [&](std::string_view piece) {
+                          ++pieces;
+                          EXPECT_EQ(piece.substr(piece.size() - 2), "\r\n");
+                          joined += piece;
+                      });
+    EXPECT_GT(pieces, 1u);
+    EXPECT_EQ(joined, BuildOverviewFileText(lists, "01.01.2000", "31.12.2019", Language::German));
+}
+
+TEST(OverviewLists, RowsCountsAndCopyText) {
+    const OverviewLists lists = SmallLists();
+    EXPECT_EQ(lists.CountLabel(OverviewList::Holidays), "[ 2 ]");
+    EXPECT_EQ(lists.CountLabel(OverviewList::Workdays), "[ 1 ]");
+    EXPECT_TRUE(lists.IsRedRow(OverviewList::Holidays, 0));
+    EXPECT_FALSE(lists.IsRedRow(OverviewList::Holidays, 1));
+    EXPECT_EQ(
+        lists.RowCells(OverviewList::BridgingDays, 0),
+        (std::vector<std::string>{"10.05.2024", "Freitag, 10. Mai 2024",
+                                  "Brückentag nach Christi Himmelfahrt (09.05.2024)", "Bayern"}));
+    // Ctrl+C copies three cells of a holiday row, without the state and without the mark.
+    EXPECT_EQ(OverviewRowCopyText(lists, OverviewList::Holidays, 0),
+              "06.01.2024\tSamstag, 06. Januar 2024\tHeiligen drei Könige\r\n");
+    EXPECT_EQ(OverviewRowCopyText(lists, OverviewList::Saturdays, 0),
+              "06.01.2024\tSamstag, 06. Januar 2024\r\n");
+}
+
+}  // namespace
+}  // namespace qw

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "engine/holidays/is_counted_holiday.h"
+#include "engine/holidays/is_workday.h"
+#include "engine/stats/range_counters.h"
+#include "holidays_recording_sink.h"
+
+namespace qw {
+namespace {
+
+using test::D;
+using test::RecordingSink;
+
+WorkdayRules Rules(const char* state, bool sixDayWeek = false, bool notSat = true,
+                   bool notSun = true) {
+    WorkdayRules rules;
+    rules.stateName = state;
+    rules.sixDayWeek = sixDayWeek;
+    rules.notSaturdayHolidays = notSat;
+    rules.notSundayHolidays = notSun;
+    return rules;
+}
+
+class RecordingProgress : public ProgressSink {
+  public:
+    void Show(int textNumber, std::optional<Day> day) override {
+        lines.emplace_back(textNumber, day.value_or(0));
+    }
+    std::vector<std::pair<int, Day>> lines;
+};
+
+TEST(StatsRangeCounters, OneDayRanges) {
+    const WorkdayRules berlin = Rules("Berlin");
+    const Day monday = D(15, 1, 2024), saturday = D(20, 1, 2024), sunday = D(21, 1, 2024);
+    EXPECT_EQ(CountWorkdays(monday, monday, berlin, nullptr, nullptr), 1);
+    EXPECT_EQ(CountWorkdays(saturday, saturday, berlin, nullptr, nullptr), 0);
+    EXPECT_EQ(CountWorkdays(monday, std::nullopt, berlin, nullptr, nullptr), 1);
+    EXPECT_EQ(CountWorkdays(sunday, std::nullopt, berlin, nullptr, nullptr), 0);
+    EXPECT_EQ(CountSaturdays(saturday, saturday, nullptr, nullptr), 1);
+    EXPECT_EQ(CountSaturdays(monday, monday, nullptr, nullptr), 0);
+    EXPECT_EQ(CountSundays(sunday, sunday, nullptr, nullptr), 1);
+    EXPECT_EQ(CountHolidays(D(1, 1, 2024), std::nullopt, berlin, nullptr, nullptr), 1);
+}
+
+TEST(StatsRangeCounters, BothDirections) {
+    // Two weeks from Monday 15.01.2024: 10 working days, 2 Saturdays, 2 Sundays.
+    const Day from = D(15, 1, 2024), to = D(28, 1, 2024);
+    const WorkdayRules berlin = Rules("Berlin");
+    for (bool reversed : {false, true}) {
+        const Day a = reversed ? to : from, b = reversed ? from : to;
+        RecordingSink sink;
+        EXPECT_EQ(CountWorkdays(a, b, berlin, &sink, nullptr), reversed ? -10 : 10);
+        EXPECT_EQ(CountSaturdays(a, b, &sink, nullptr), 2);
+        EXPECT_EQ(CountSundays(a, b, &sink, nullptr), 2);
+        EXPECT_EQ(CountHolidays(a, b, berlin, &sink, nullptr), 0);
+        // Listed from the earlier day on, whatever the order given.
+        EXPECT_EQ(sink.workdays.front(), from);
+        EXPECT_EQ(sink.saturdays, (std::vector<Day>{D(20, 1, 2024), D(27, 1, 2024)}));
+        EXPECT_EQ(sink.sundays, (std::vector<Day>{D(21, 1, 2024), D(28, 1, 2024)}));
+    }
+    EXPECT_EQ(CountWorkdays(from, to, Rules("Berlin", true), nullptr, nullptr), 12);
+}
+
+TEST(StatsRangeCounters, YearOfBayern) {
+    const Day from = D(1, 1, 2024), to = D(31, 12, 2024);
+    RecordingSink sink;
+    // 262 weekdays less 11 weekday holidays (06.01. is a Saturday).
+    EXPECT_EQ(CountWorkdays(from, to, Rules("Bayern"), &sink, nullptr), 251);
+    EXPECT_EQ(CountHolidays(to, from, Rules("Bayern"), &sink, nullptr), 11);
+    EXPECT_EQ(sink.holidays.size(), 12u);     // the Saturday holiday as a red row
+    EXPECT_EQ(sink.bridgingDays.size(), 4u);  // 09.05., 30.05., 03.10., 26.12. are Thursdays
+    EXPECT_EQ(CountHolidays(from, to, Rules("Bayern", false, false, false), nullptr, nullptr), 12);
+    // Saturdays work too, except Saturday 06.01.2024 (a holiday).
+    EXPECT_EQ(CountWorkdays(from, to, Rules("Bayern", true), nullptr, nullptr), 251 + 52 - 1);
+}
+
+TEST(StatsRangeCounters, RangeEndingOnThursdayHolidayListsTheFridayAfter) {
+    RecordingSink sink;
+    EXPECT_EQ(CountHolidays(D(1, 5, 2024), D(9, 5, 2024), Rules("Berlin"), &sink, nullptr), 2);
+    ASSERT_EQ(sink.bridgingDays.size(), 1u);
+    EXPECT_EQ(sink.bridgingDays[0].day, D(10, 5, 2024));
+}
+
+TEST(StatsRangeCounters, WalkMatchesTheDayByDayTests) {
+    // The counters keep one table a year; the per-day tests build it anew.
+    const HolidayCountOptions options{true, false};
+    for (const char* state :
+         {"Sachsen", "Bayern (+ Mariä Himmelfahrt)", "<Alle einheitlichen>", "Nirgendwo"}) {
+        for (bool six : {false, true}) {
+            const WorkdayRules rules = Rules(state, six, true, false);
+            RecordingSink walked, reference;
+            const Day from = D(20, 12, 1999), to = D(10, 1, 2003);
+            const auto workdays = CountWorkdays(from, to, rules, &walked, nullptr);
+            const auto holidays = CountHolidays(from, to, rules, &walked, nullptr);
+            int referenceWorkdays = 0, referenceHolidays = 0;
+            for (Day d = from; d <= to; ++d) {
+                referenceWorkdays += IsWorkday(d, six, state, Language::German, &reference);
+                referenceHolidays +=
+                    IsCountedHoliday(d, state, Language::German, options, &reference);
+            }
+            EXPECT_EQ(workdays, referenceWorkdays) << state;
+            EXPECT_EQ(holidays, referenceHolidays) << state;
+            EXPECT_EQ(walked.workdays, reference.workdays) << state;
+            EXPECT_EQ(walked.holidays, reference.holidays) << state;
+            EXPECT_EQ(walked.bridgingDays, reference.bridgingDays) << state;
+        }
+    }
+}
+
+TEST(StatsRangeCounters, ProgressLinePerDay) {
+    RecordingProgress progress;
+    const Day from = D(1, 3, 2024), to = D(3, 3, 2024);
+    CountWorkdays(to, from, Rules("Berlin"), nullptr, &progress);
+    CountSaturdays(from, to, nullptr, &progress);
+    CountSundays(from, to, nullptr, &progress);
+    CountHolidays(from, to, Rules("Berlin"), nullptr, &progress);
+    const std::vector<std::pair<int, Day>> expected = {
+        {233, from}, {233, from + 1}, {233, to}, {235, from}, {235, from + 1}, {235, to},
+        {236, from}, {236, from + 1}, {236, to}, {237, from}, {237, from + 1}, {237, to}};
+    EXPECT_EQ(progress.lines, expected);
+}
+
+TEST(StatsRangeCounters, SteppingByWorkdays) {
+    const WorkdayRules berlin = Rules("Berlin");
+    const Day monday = D(15, 1, 2024), wednesday = D(17, 1, 2024), saturday = D(20, 1, 2024);
+    const struct {
+        Day start;
+        std::int64_t count;
+        Day expected;
+    } cases[] = {
+        {monday, 1, monday},
+        {monday, 5, D(19, 1, 2024)},
+        {monday, 6, D(22, 1, 2024)},
+        {saturday, 1, D(22, 1, 2024)},
+        {saturday, 0, saturday},
+        {monday, 0, monday},  // count 0 on a working day: the start day itself
+        {wednesday, -1, wednesday},
+        {wednesday, -3, monday},
+        {monday, -2, D(12, 1, 2024)},
+        {monday, -0, monday},
+        // 01.05.2024 is a holiday in every state: stepping passes it.
+        {D(30, 4, 2024), 2, D(2, 5, 2024)},
+        {D(2, 5, 2024), -2, D(30, 4, 2024)},
+    };
+    for (const auto& c : cases) {
+        RecordingSink sink;
+        const Day result = c.count >= 0 ? AddWorkdays(c.start, c.count, berlin, &sink)
+                                        : SubtractWorkdays(c.start, c.count, berlin, &sink);
+        EXPECT_EQ(result, c.expected) << ShortDate(c.start) << " " << c.count;
+        EXPECT_EQ(sink.workdays.size(), static_cast<std::size_t>(std::abs(c.count)));
+    }
+}
+
+TEST(StatsRangeCounters, SteppingCountIsSixteenBits) {
+    const WorkdayRules berlin = Rules("Berlin");
+    const Day start = D(1, 1, 2000);
+    RecordingSink sink;
+    EXPECT_THROW(AddWorkdays(start, 33000, berlin, &sink), WorkdayOverflowError);
+    EXPECT_EQ(sink.workdays.size(), 32767u);  // fails on the 32768th working day
+    EXPECT_NO_THROW(AddWorkdays(start, 32767, berlin, nullptr));
+    EXPECT_NO_THROW(SubtractWorkdays(start, -32768, berlin, nullptr));
+    EXPECT_THROW(SubtractWorkdays(start, -32769, berlin, nullptr), WorkdayOverflowError);
+}
+
+TEST(StatsRangeCounters, LeavingTheDateRangeFails) {
+    const WorkdayRules berlin = Rules("Berlin");
+    EXPECT_THROW(AddWorkdays(D(27, 12, 9999), 10, berlin, nullptr), DateRangeError);
+    EXPECT_THROW(SubtractWorkdays(D(5, 1, 100), -10, berlin, nullptr), DateRangeError);
+    EXPECT_THROW(CountWorkdays(kMinDay - 1, kMinDay, berlin, nullptr, nullptr), DateRangeError);
+    // 3615900 days from Friday 01.01.0100 to Friday 31.12.9999: 516557 whole weeks and a day.
+    EXPECT_EQ(CountSundays(kMinDay, kMaxDay, nullptr, nullptr), 516557);
+    EXPECT_EQ(CountSaturdays(kMaxDay, kMinDay, nullptr, nullptr), 516557);
+}
+
+}  // namespace
+}  // namespace qw
