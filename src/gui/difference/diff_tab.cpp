@@ -79,6 +79,9 @@ DiffTab::DiffTab(FrmMain* main, QWidget* parent) : QWidget(parent), main_(main) 
     ConnectEvents();
     // The selectors are filled before the captions are applied, so they are never empty.
     FillSelectors();
+    // Both pickers start on today; a stored date that cannot be read leaves it there.
+    txtDatum1->SetDate(TodayDay());
+    txtDatum2->SetDate(TodayDay());
     UpdateDiffControls();
 }
 
