@@ -5,7 +5,10 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <QCalendarWidget>
+#include <QTableView>
 #include "engine/difference/difference.h"
+#include "gui/difference/label_progress.h"
 #include "gui/main_window_fixture.h"
 
 using namespace qw::gui;
@@ -367,6 +370,34 @@ class TestDiffTab : public QObject {
 
         const QString file = TestDir() + QStringLiteral("/diff_tab_whole_range.png");
         QVERIFY(s.window->grab().save(file));
+    }
+
+    // Millions of per-day lines cost only a few repaints; the last line is shown at the end.
+    void progressRepaintsAreThrottled() {
+        QLabel label;
+        LabelProgress progress(&label, 200);
+        QElapsedTimer clock;
+        clock.start();
+        for (qw::Day day = 0; day < 2000000; ++day) progress.Show(233, day);
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY(progress.Repaints() <= elapsed / 200 + 1);
+        progress.Show(237, std::nullopt);
+        progress.Flush();
+        QCOMPARE(label.text(), QStringLiteral("Berechne Feiertage "));
+    }
+
+    void calendarDropDownPutsTheChosenDay() {
+        Started s;
+        DiffTab& tab = s.tab();
+        tab.txtDatum2->ShowCalendarPopup();
+        QCalendarWidget* calendar = tab.txtDatum2->CalendarPopup();
+        QVERIFY(calendar->isVisible());
+        QCOMPARE(calendar->selectedDate(), QDate(2010, 6, 15));
+        calendar->setSelectedDate(QDate(2010, 12, 24));
+        QTest::keyClick(calendar->findChild<QTableView*>(), Qt::Key_Return);
+        QCOMPARE(tab.txtDatum2->text(), QStringLiteral("24.12.2010"));
+        QVERIFY(!calendar->isVisible());
+        QCOMPARE(tab.txtEndDate->text(), QStringLiteral("Freitag, 24. Dezember 2010"));
     }
 
     void screenshotAfterRedCalculation() {
