@@ -372,6 +372,29 @@ class TestDiffTab : public QObject {
         QVERIFY(s.window->grab().save(file));
     }
 
+    void closingDuringACalculationWaitsForItsEnd() {
+        Started s;
+        DiffTab& tab = s.tab();
+        tab.chkSaveValues->setChecked(true);
+        TypeInto(tab.txtDatum1, QStringLiteral("01.01.0100"));
+        TypeInto(tab.txtDatum2, QStringLiteral("31.12.9999"));
+        bool closedWhileRunning = false;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, this, [&] {
+            if (!tab.IsCalculating() || closedWhileRunning) return;
+            closedWhileRunning = true;
+            s.window->close();
+            QVERIFY(s.window->isVisible());
+        });
+        probe.start(1);
+        QTest::mouseClick(tab.cmdCalc, Qt::LeftButton);
+        probe.stop();
+        if (!closedWhileRunning) QSKIP("the calculation ended before the window could be closed");
+        QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("3615900"));
+        QTRY_VERIFY(!s.window->isVisible());
+        QCOMPARE(ReadSetting("DiffValues", "EndDate"), QStringLiteral("31.12.9999"));
+    }
+
     // Millions of per-day lines cost only a few repaints; the last line is shown at the end.
     void progressRepaintsAreThrottled() {
         QLabel label;
@@ -393,6 +416,7 @@ class TestDiffTab : public QObject {
         QCalendarWidget* calendar = tab.txtDatum2->CalendarPopup();
         QVERIFY(calendar->isVisible());
         QCOMPARE(calendar->selectedDate(), QDate(2010, 6, 15));
+        QVERIFY(calendar->window()->grab().save(TestDir() + QStringLiteral("/date_popup.png")));
         calendar->setSelectedDate(QDate(2010, 12, 24));
         QTest::keyClick(calendar->findChild<QTableView*>(), Qt::Key_Return);
         QCOMPARE(tab.txtDatum2->text(), QStringLiteral("24.12.2010"));

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "engine/holidays/state_names.h"
@@ -298,6 +299,9 @@ void DiffTab::BuildLayout() {
 }
 
 void DiffTab::FillSelectors() {
+    // Filling the lists is no choice of the user: it must not start a calculation.
+    const QSignalBlocker unitBlocker(cboUnit);
+    const QSignalBlocker stateBlocker(cboHolidayRestriction);
     cboUnit->clear();
     for (int text : {239, 240, 241, 242}) cboUnit->addItem(T(text));
     cboUnit->setCurrentIndex(0);
