@@ -343,6 +343,7 @@ class TestDiffTab : public QObject {
     void wholeRangeLocksTheWindowWhileItRuns() {
         Started s;
         DiffTab& tab = s.tab();
+        tab.SetProgressInterval(20);
         TypeInto(tab.txtDatum1, QStringLiteral("01.01.0100"));
         TypeInto(tab.txtDatum2, QStringLiteral("31.12.9999"));
         bool sawLocked = false;
@@ -358,10 +359,11 @@ class TestDiffTab : public QObject {
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(tab.cmdCalc, Qt::LeftButton);
-        qInfo("whole range through the window: %lld ms", static_cast<long long>(clock.elapsed()));
+        qInfo("whole range through the window (progress every 20 ms): %lld ms",
+              static_cast<long long>(clock.elapsed()));
         QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("3615900"));
         QVERIFY(!sawUnlocked);
-        Q_UNUSED(sawLocked);  // a fast run may finish before the probe fires
+        QVERIFY(sawLocked);
         QVERIFY(s.window->Tabs()->isEnabled());
         QVERIFY(tab.cmdCalc->isEnabled());
         QVERIFY(tab.lblProgress->isHidden());
@@ -376,6 +378,7 @@ class TestDiffTab : public QObject {
         Started s;
         DiffTab& tab = s.tab();
         tab.chkSaveValues->setChecked(true);
+        tab.SetProgressInterval(20);  // let the window system in often
         TypeInto(tab.txtDatum1, QStringLiteral("01.01.0100"));
         TypeInto(tab.txtDatum2, QStringLiteral("31.12.9999"));
         bool closedWhileRunning = false;

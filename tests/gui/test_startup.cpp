@@ -119,6 +119,8 @@ class TestStartup : public QObject {
         QCOMPARE(tab.fraOptions->title(), QStringLiteral("Options"));
         QCOMPARE(s.window->Tabs()->tabText(0), QStringLiteral("Date difference"));
         QCOMPARE(tab.txtStartDate->text(), QStringLiteral("Dienstag, 15. Juni 2010"));
+        s.Calculate(QStringLiteral("21.06.2010"), QStringLiteral("14.06.2010"));
+        QVERIFY(s.window->grab().save(TestDir() + QStringLiteral("/diff_tab_english.png")));
     }
 };
 

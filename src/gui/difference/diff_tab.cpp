@@ -200,7 +200,7 @@ void DiffTab::CalculateDifference() {
         CalculationGuard guard(main_, cmdCalc, calculating_);
         const bool showProgress = inputs.showCalcInfo;
         lblProgress->setVisible(showProgress);
-        LabelProgress progress(lblProgress);
+        LabelProgress progress(lblProgress, progressIntervalMs_);
         try {
             result = qw::CalculateDifference(inputs, showProgress ? &progress : nullptr);
         } catch (const std::exception&) {

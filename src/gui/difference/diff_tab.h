@@ -42,6 +42,8 @@ class DiffTab : public QWidget {
     // or a calculation is already running).
     void CalculateDifference();
     bool IsCalculating() const { return calculating_; }
+    // The least time between two repaints of the progress text (tests shorten it).
+    void SetProgressInterval(int ms) { progressIntervalMs_ = ms; }
 
     DiffMode Mode() const;
     void SetMode(DiffMode mode);
@@ -170,6 +172,7 @@ class DiffTab : public QWidget {
     FrmOverviewDiff* overview_ = nullptr;
     FrmHistory* history_ = nullptr;
     bool calculating_ = false;
+    int progressIntervalMs_ = 200;
 };
 
 }  // namespace qw::gui
