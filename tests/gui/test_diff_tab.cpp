@@ -382,9 +382,11 @@ class TestDiffTab : public QObject {
         TypeInto(tab.txtDatum1, QStringLiteral("01.01.0100"));
         TypeInto(tab.txtDatum2, QStringLiteral("31.12.9999"));
         bool closedWhileRunning = false;
+        QString progressSeen;
         QTimer probe;
         connect(&probe, &QTimer::timeout, this, [&] {
             if (!tab.IsCalculating() || closedWhileRunning) return;
+            if (tab.lblProgress->isVisible()) progressSeen = tab.lblProgress->text();
             closedWhileRunning = true;
             s.window->close();
             QVERIFY(s.window->isVisible());
@@ -393,6 +395,7 @@ class TestDiffTab : public QObject {
         QTest::mouseClick(tab.cmdCalc, Qt::LeftButton);
         probe.stop();
         if (!closedWhileRunning) QSKIP("the calculation ended before the window could be closed");
+        QVERIFY2(progressSeen.startsWith(QStringLiteral("Berechne ")), qPrintable(progressSeen));
         QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("3615900"));
         QTRY_VERIFY(!s.window->isVisible());
         QCOMPARE(ReadSetting("DiffValues", "EndDate"), QStringLiteral("31.12.9999"));

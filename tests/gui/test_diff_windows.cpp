@@ -185,6 +185,7 @@ class TestDiffWindows : public QObject {
         QVERIFY(!history->isVisible());
         QTest::mouseDClick(s.tab().txtHierarchical, Qt::LeftButton);
         QVERIFY(history->isVisible());
+        QVERIFY(history->grab().save(TestDir() + QStringLiteral("/history.png")));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
         QTest::mouseClick(Find<QPushButton>(history, "cmdToClipboard"), Qt::LeftButton);

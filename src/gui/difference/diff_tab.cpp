@@ -387,6 +387,8 @@ void DiffTab::ShowOverview() {
 void DiffTab::ShowHistory(bool modal) {
     FrmHistory* window = HistoryWindow();
     if (modal) {
+        // Shown without blocking before: it has to be shown anew to become modal.
+        if (window->isVisible() && !window->isModal()) window->hide();
         window->setWindowModality(Qt::ApplicationModal);
         window->exec();
         txtDatum1->setFocus();

@@ -24,13 +24,13 @@
 namespace qw::gui {
 namespace {
 
-struct ListSpec {
+struct ListKind {
     OverviewList list;
     const char* viewName;
     const char* countName;
     int captionText;
 };
-constexpr ListSpec kLists[kOverviewListCount] = {
+constexpr ListKind kLists[kOverviewListCount] = {
     {OverviewList::Workdays, "lvwWorkdays", "lblWorkDaysCounts", 248},
     {OverviewList::Saturdays, "lvwSaturdays", "lblSaturdaysCount", 249},
     {OverviewList::Sundays, "lvwSundays", "lblSundaysCount", 250},
@@ -81,19 +81,19 @@ FrmOverviewDiff::FrmOverviewDiff(PickerTexts pickerTexts, QWidget* parent)
       lists_(std::make_shared<OverviewLists>()) {
     setObjectName(QStringLiteral("frmOverviewDiff"));
     setModal(true);
-    resize(620, 470);
+    setFixedSize(620, 470);
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    for (const ListSpec& spec : kLists) {
-        const auto i = static_cast<std::size_t>(spec.list);
+    for (const ListKind& entry : kLists) {
+        const auto i = static_cast<std::size_t>(entry.list);
         auto* page = new QWidget(SSTab1);
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(6, 6, 6, 6);
 
         auto* view = new QTableView(page);
-        view->setObjectName(QLatin1String(spec.viewName));
-        models_[i] = new OverviewModel(spec.list, view);
+        view->setObjectName(QLatin1String(entry.viewName));
+        models_[i] = new OverviewModel(entry.list, view);
         view->setModel(models_[i]);
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -113,11 +113,11 @@ FrmOverviewDiff::FrmOverviewDiff(PickerTexts pickerTexts, QWidget* parent)
         layout->addWidget(view, 1);
 
         counts_[i] = new QLabel(QStringLiteral("[ 0 ]"), page);
-        counts_[i]->setObjectName(QLatin1String(spec.countName));
+        counts_[i]->setObjectName(QLatin1String(entry.countName));
         counts_[i]->setAlignment(Qt::AlignCenter);
         layout->addWidget(counts_[i]);
 
-        if (spec.list == OverviewList::Holidays) {
+        if (entry.list == OverviewList::Holidays) {
             auto* legend = new QHBoxLayout();
             legend->addStretch(1);
             auto* swatch = new QLabel(page);
@@ -163,8 +163,8 @@ FrmOverviewDiff::FrmOverviewDiff(PickerTexts pickerTexts, QWidget* parent)
 
 void FrmOverviewDiff::ApplyCaptions() {
     setWindowTitle(T(252));
-    for (const ListSpec& spec : kLists) {
-        SSTab1->setTabText(static_cast<int>(spec.list), T(spec.captionText));
+    for (const ListKind& entry : kLists) {
+        SSTab1->setTabText(static_cast<int>(entry.list), T(entry.captionText));
     }
     lblLegend->setText(T(265));
     cmdDiffToClipboard->setToolTip(T(118));
@@ -183,8 +183,8 @@ void FrmOverviewDiff::SetLists(std::shared_ptr<const OverviewLists> lists) {
 }
 
 void FrmOverviewDiff::UpdateCountLabels() {
-    for (const ListSpec& spec : kLists) {
-        counts_[static_cast<std::size_t>(spec.list)]->setText(Q(lists_->CountLabel(spec.list)));
+    for (const ListKind& entry : kLists) {
+        counts_[static_cast<std::size_t>(entry.list)]->setText(Q(lists_->CountLabel(entry.list)));
     }
 }
 
@@ -266,11 +266,11 @@ bool FrmOverviewDiff::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_C && key->modifiers() == Qt::ControlModifier) {
-            for (const ListSpec& spec : kLists) {
-                if (watched == ListView(spec.list)) {
+            for (const ListKind& entry : kLists) {
+                if (watched == ListView(entry.list)) {
                     // The bridging-day list has no copy key; the key is swallowed all the same
                     // so that the view does not copy a single cell instead.
-                    if (spec.list != OverviewList::BridgingDays) CopySelectedRow(spec.list);
+                    if (entry.list != OverviewList::BridgingDays) CopySelectedRow(entry.list);
                     return true;
                 }
             }
