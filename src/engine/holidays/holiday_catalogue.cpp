@@ -27,7 +27,7 @@ enum class Rule {
     Schwoermontag,  // Monday 17..23 July
 };
 
-struct RowSpec {
+struct RowDefinition {
     std::string_view name;
     Rule rule;
     int arg = 0;               // offset, or the text number of "TT.MM."
@@ -39,7 +39,7 @@ struct RowSpec {
 constexpr int kBundesweit = 153;
 
 // clang-format off
-constexpr std::array<RowSpec, kHolidayCatalogueSize> kRows = {{
+constexpr std::array<RowDefinition, kHolidayCatalogueSize> kRows = {{
     {"4. Advent", Rule::Advent, 0, "", 0, ""},
     {"3. Advent", Rule::Advent, offsets::kDritterAdvent, "", 0, ""},
     {"2. Advent", Rule::Advent, offsets::kZweiterAdvent, "", 0, ""},
@@ -139,23 +139,23 @@ std::array<Day, kHolidayCatalogueSize> CatalogueDates(int year) {
     const Day advent4 = FourthAdvent(year);
     std::array<Day, kHolidayCatalogueSize> dates{};
     for (std::size_t row = 0; row < kHolidayCatalogueSize; ++row) {
-        const RowSpec& spec = kRows[row];
+        const RowDefinition& def = kRows[row];
         Day d = 0;
-        switch (spec.rule) {
+        switch (def.rule) {
             case Rule::Advent:
-                d = advent4 + spec.arg;
+                d = advent4 + def.arg;
                 break;
             case Rule::BussUndBettag:
                 d = dates[3] - 11;
                 break;
             case Rule::Easter:
-                d = easter + spec.arg;
+                d = easter + def.arg;
                 break;
             case Rule::Fixed:
-                d = DayMonthOf(Text(spec.arg, Language::German), year);
+                d = DayMonthOf(Text(def.arg, Language::German), year);
                 break;
             case Rule::FixedLiteral:
-                d = DayMonthOf(spec.literal, year);
+                d = DayMonthOf(def.literal, year);
                 break;
             case Rule::SecondSundayOfMay:
                 d = SecondSundayOfMay(year);
@@ -199,12 +199,12 @@ void GetHolidayCatalogue(int year, Language language, std::vector<HolidayEntry>&
     entries.clear();
     entries.reserve(kHolidayCatalogueSize);
     for (std::size_t row = 0; row < kHolidayCatalogueSize; ++row) {
-        const RowSpec& spec = kRows[row];
+        const RowDefinition& def = kRows[row];
         HolidayEntry entry;
-        entry.name = std::string(spec.name);
+        entry.name = std::string(def.name);
         entry.date = dates[row];
         entry.remark =
-            spec.remarkText != 0 ? TextS(spec.remarkText, language) : std::string(spec.remark);
+            def.remarkText != 0 ? TextS(def.remarkText, language) : std::string(def.remark);
         if (row == detail::kUnityDayRow) {
             if (year >= kUnityDayFrom) {
                 entry.remark = TextS(kBundesweit, language);

@@ -1,0 +1,131 @@
+// The four range counters over long ranges, with every found day recorded, as the
+// difference calculation runs them for its overview lists.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/holidays/holiday_name_of.h"
+#include "engine/holidayviews/holiday_list.h"
+#include "engine/stats/range_counters.h"
+
+namespace {
+
+// Compact rows, as the overview lists keep them.
+class CompactSink : public qw::OverviewSink {
+  public:
+    void AddWorkday(qw::Day day) override { workdays.push_back(day); }
+    void AddSaturday(qw::Day day) override { saturdays.push_back(day); }
+    void AddSunday(qw::Day day) override { sundays.push_back(day); }
+    void AddHoliday(qw::Day day, int slot, bool counted) override {
+        holidays.push_back({day, static_cast<std::int8_t>(slot), counted});
+    }
+    void AddBridgingDay(qw::Day day, qw::Day holiday, int slot, bool after) override {
+        bridgingDays.push_back({day, holiday, static_cast<std::int8_t>(slot), after});
+    }
+    std::size_t Rows() const {
+        return workdays.size() + saturdays.size() + sundays.size() + holidays.size() +
+               bridgingDays.size();
+    }
+    std::size_t BytesUsed() const {
+        return (workdays.size() + saturdays.size() + sundays.size()) * sizeof(qw::Day) +
+               holidays.size() * sizeof(HolidayRow) + bridgingDays.size() * sizeof(BridgingRow);
+    }
+    std::size_t BytesReserved() const {
+        return (workdays.capacity() + saturdays.capacity() + sundays.capacity()) * sizeof(qw::Day) +
+               holidays.capacity() * sizeof(HolidayRow) +
+               bridgingDays.capacity() * sizeof(BridgingRow);
+    }
+
+  private:
+    struct HolidayRow {
+        qw::Day day;
+        std::int8_t slot;
+        bool counted;
+    };
+    struct BridgingRow {
+        qw::Day day;
+        qw::Day holiday;
+        std::int8_t slot;
+        bool after;
+    };
+    std::vector<qw::Day> workdays, saturdays, sundays;
+    std::vector<HolidayRow> holidays;
+    std::vector<BridgingRow> bridgingDays;
+};
+
+// The GUI's progress sink only stores the latest line and repaints a few times a second.
+class LatestLineProgress : public qw::ProgressSink {
+  public:
+    void Show(int textNumber, std::optional<qw::Day> day) override {
+        text = textNumber;
+        last = day.value_or(0);
+    }
+    int text = 0;
+    qw::Day last = 0;
+};
+
+void AllFourCounters(benchmark::State& state, qw::Day from, qw::Day to, bool withProgress) {
+    qw::WorkdayRules rules;
+    rules.stateName = "Bayern";
+    std::size_t rows = 0, used = 0, reserved = 0;
+    for (auto _ : state) {
+        CompactSink sink;
+        LatestLineProgress progress;
+        qw::ProgressSink* p = withProgress ? &progress : nullptr;
+        benchmark::DoNotOptimize(qw::CountWorkdays(from, to, rules, &sink, p));
+        benchmark::DoNotOptimize(qw::CountSaturdays(from, to, &sink, p));
+        benchmark::DoNotOptimize(qw::CountSundays(from, to, &sink, p));
+        benchmark::DoNotOptimize(qw::CountHolidays(from, to, rules, &sink, p));
+        rows = sink.Rows();
+        used = sink.BytesUsed();
+        reserved = sink.BytesReserved();
+    }
+    state.counters["days"] = static_cast<double>(to - from + 1);
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["MB_used"] = static_cast<double>(used) / (1024.0 * 1024.0);
+    state.counters["MB_reserved"] = static_cast<double>(reserved) / (1024.0 * 1024.0);
+    state.counters["ns_per_day"] = benchmark::Counter(
+        static_cast<double>(to - from + 1),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_WholeRangeBayern(benchmark::State& state) {
+    AllFourCounters(state, qw::kMinDay, qw::kMaxDay, false);
+}
+BENCHMARK(BM_WholeRangeBayern)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WholeRangeBayernWithProgress(benchmark::State& state) {
+    AllFourCounters(state, qw::kMinDay, qw::kMaxDay, true);
+}
+BENCHMARK(BM_WholeRangeBayernWithProgress)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Growth with the range length: whole years from 01.01.0100.
+void BM_RangeOfYears(benchmark::State& state) {
+    const int years = static_cast<int>(state.range(0));
+    const qw::Day from = qw::DayFromYmd(100, 1, 1);
+    AllFourCounters(state, from, qw::DayFromYmd(100 + years - 1, 12, 31), false);
+}
+BENCHMARK(BM_RangeOfYears)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(9900)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+void BM_FillHolidayList(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(qw::FillHolidayList(2024, qw::Language::German, 0));
+    }
+}
+BENCHMARK(BM_FillHolidayList)->Unit(benchmark::kMicrosecond);
+
+void BM_HolidayNameOf(benchmark::State& state) {
+    qw::Day d = 45000;
+    for (auto _ : state) benchmark::DoNotOptimize(qw::HolidayNameOf(d++));
+}
+BENCHMARK(BM_HolidayNameOf);
+
+}  // namespace
