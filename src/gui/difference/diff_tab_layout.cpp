@@ -158,6 +158,11 @@ void DiffTab::BuildControls() {
     // Bottom row.
     lblProgress = Label(this, "lblProgress");
     lblProgress->hide();
+    // The tabs are disabled while the progress shows; its text stays readable all the same.
+    QPalette progressPalette = lblProgress->palette();
+    progressPalette.setColor(QPalette::Disabled, QPalette::WindowText,
+                             progressPalette.color(QPalette::Active, QPalette::WindowText));
+    lblProgress->setPalette(progressPalette);
     cmdCalc = Named(new QPushButton(this), "cmdCalc");
     cmdCancel = Named(new QPushButton(this), "cmdCancel");
     for (QPushButton* button : {cmdCalc, cmdCancel}) {
