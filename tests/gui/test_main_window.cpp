@@ -2,15 +2,18 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "gui/app/app_context.h"
-#include "gui/app/frm_main.h"
+#include "gui/main_window_fixture.h"
 
 using namespace qw::gui;
+using namespace qw::gui::test;
 
 class TestMainWindow : public QObject {
     Q_OBJECT
   private slots:
-    void init() { SetAppLanguage(qw::Language::German); }
+    void init() {
+        SetAppLanguage(qw::Language::German);
+        ForgetSettings();
+    }
 
     void showsFiveGermanTabCaptions() {
         FrmMain window;
@@ -55,6 +58,66 @@ class TestMainWindow : public QObject {
         const QSize before = window.size();
         window.resize(before.width() + 100, before.height() + 100);
         QCOMPARE(window.size(), before);
+        QCOMPARE(before, QSize(577, 561));
+    }
+
+    void pictureButtonsSwitchToTheCalendar() {
+        Started s;
+        DiffTab& tab = s.tab();
+        TypeInto(tab.txtDatum1, QStringLiteral("kein"));
+        QTest::mouseClick(tab.imgDate1, Qt::LeftButton);
+        QCOMPARE(s.window->Tabs()->currentIndex(), 0);  // no date, nothing happens
+        TypeInto(tab.txtDatum1, QStringLiteral("24.12.2006"));
+        QTest::mouseClick(tab.imgDate1, Qt::LeftButton);
+        QCOMPARE(s.window->Tabs()->currentIndex(), 2);
+        s.window->Tabs()->setCurrentIndex(0);
+        QTest::mouseClick(tab.imgDate2, Qt::LeftButton);
+        QCOMPARE(s.window->Tabs()->currentIndex(), 2);
+        QCOMPARE(tab.imgDate2->toolTip(), QStringLiteral("Zeige im Kalender"));
+    }
+
+    void aRangeTheCalendarCannotShowIsReported() {
+        Started s;
+        s.Calculate(QStringLiteral("21.06.2010"), QStringLiteral("14.06.2010"));
+        QTest::mouseClick(s.tab().cmdShowInCalendar, Qt::LeftButton);
+        QCOMPARE(s.window->Tabs()->currentIndex(), 2);
+        QCOMPARE(s.dialogs.shown.back().text, T(226));
+        QCOMPARE(s.dialogs.shown.back().title, QStringLiteral("Zeitraum?"));
+    }
+
+    void resultFieldsSelectTheirTextOnFocus() {
+        Started s;
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        s.Calculate(QStringLiteral("15.06.2000"), QStringLiteral("01.01.2010"));
+        s.tab().txtJahre->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(s.tab().txtJahre->selectedText(), QStringLiteral("9,55"));
+    }
+
+    void backToTheDifferenceTabFocusesTheStartDate() {
+        Started s;
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        s.window->Tabs()->setCurrentIndex(3);
+        s.window->Tabs()->setCurrentIndex(0);
+        QVERIFY(s.tab().txtDatum1->hasFocus());
+    }
+
+    void closingStoresTheSettingsAndClosesTheSideWindows() {
+        Started s;
+        s.tab().chkSixDayWeek->setChecked(true);
+        s.tab().HistoryWindow()->show();
+        QTest::keyClick(s.tab().txtPlusDays, Qt::Key_Escape);
+        QVERIFY(!s.window->isVisible());
+        QVERIFY(!s.tab().HistoryWindow()->isVisible());
+        QCOMPARE(ReadSetting("Options", "SixDayWeek"), QStringLiteral("1"));
+    }
+
+    void theCancelButtonEndsTheProgram() {
+        Started s;
+        QTest::mouseClick(s.tab().cmdCancel, Qt::LeftButton);
+        QVERIFY(!s.window->isVisible());
+        QCOMPARE(ReadSetting("Options", "ShowCalcInfo"), QStringLiteral("1"));
     }
 };
 

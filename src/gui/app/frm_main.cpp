@@ -1,16 +1,22 @@
 #include "gui/app/frm_main.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "engine/core/version.h"
 #include "gui/app/about_tab.h"
 #include "gui/app/app_context.h"
 #include "gui/app/calendar_tab.h"
+#include "gui/app/diff_settings.h"
+#include "gui/app/settings_store.h"
 #include "gui/dateinfo/date_info_tab.h"
 #include "gui/difference/diff_tab.h"
+#include "gui/holidayviews/frm_holidays.h"
 #include "gui/holidayviews/holiday_tab.h"
 
 namespace qw::gui {
@@ -20,6 +26,8 @@ namespace {
 constexpr int TwipsToPixels(int twips) {
     return twips / 15;
 }
+constexpr int kOuterWidth = TwipsToPixels(8655);
+constexpr int kOuterHeight = TwipsToPixels(8415);
 
 }  // namespace
 
@@ -31,10 +39,13 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(47, 118, 249));
     setPalette(pal);
-    setFixedSize(TwipsToPixels(8655), TwipsToPixels(8415));
+    setFixedSize(kOuterWidth, kOuterHeight);
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    // The blue belongs to the window around the tabs, not to the pages.
+    SSTab1->setPalette(QApplication::palette());
+    SSTab1->setAutoFillBackground(true);
     diffTab_ = new DiffTab(this);
     holidayTab_ = new HolidayTab(this);
     calendarTab_ = new CalendarTab(this);
@@ -51,6 +62,11 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     layout->addWidget(SSTab1);
 
     connect(SSTab1, &QTabWidget::currentChanged, this, &FrmMain::OnCurrentTabChanged);
+    connect(diffTab_, &DiffTab::showAllSelectedHolidaysRequested, this,
+            [this](const QString&) { ShowSelectedStateHolidays(this); });
+    connect(diffTab_, &DiffTab::calculationFinished, this, [this] {
+        if (closePending_) QTimer::singleShot(0, this, &QWidget::close);
+    });
 
     // Closing keys work in every control: the window sees their keys first.
     qApp->installEventFilter(this);
@@ -96,6 +112,35 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+    if (diffTab_->IsCalculating()) {
+        // The calculation finishes first (it takes about a second at most); then the window closes.
+        closePending_ = true;
+        event->ignore();
+        return;
+    }
+    closePending_ = false;
+    SettingsStore store;
+    StoreDiffValues(*diffTab_, store);
+    StoreOptions(*diffTab_, store);
+    store.Sync();
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != this && other->isVisible()) other->close();
+    }
+    event->accept();
+}
+
+void FrmMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* screen = this->screen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - QPoint(kOuterWidth / 2, kOuterHeight / 2));
+        }
+    }
 }
 
 void FrmMain::keyPressEvent(QKeyEvent* event) {

@@ -45,6 +45,9 @@ class FrmMain : public QWidget {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Shutdown: the settings are stored and every other window is closed.
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void OnCurrentTabChanged(int index);
@@ -57,6 +60,8 @@ class FrmMain : public QWidget {
     DateInfoTab* dateInfoTab_ = nullptr;
     AboutTab* aboutTab_ = nullptr;
     SaveDialogMemory saveMemory_;
+    bool closePending_ = false;  // a close asked for while a calculation ran
+    bool centred_ = false;
 };
 
 }  // namespace qw::gui

@@ -1,8 +1,9 @@
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
-#include "gui/app/frm_main.h"
+#include "gui/app/startup.h"
 
 int main(int argc, char** argv) {
     // Without any display Qt would abort with a long message; say it in one sentence.
@@ -18,7 +19,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QW Date Calculator"));
     QApplication::setOrganizationName(QStringLiteral("QW Date Calculator"));
-    qw::gui::FrmMain window;
-    window.show();
-    return QApplication::exec();
+    QApplication::setDesktopFileName(QStringLiteral("org.example.QWDateCalc"));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/qwdatecalc-%1.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
+    return qw::gui::RunProgram();
 }

@@ -1,13 +1,470 @@
 #include "gui/difference/diff_tab.h"
 
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "engine/core/version.h"
+#include "engine/difference/difference_report.h"
+#include "gui/app/app_context.h"
+#include "gui/app/calendar_tab.h"
+#include "gui/app/dialogs.h"
 #include "gui/app/frm_main.h"
+#include "gui/difference/busy_cursor.h"
+#include "gui/difference/date_line_edit.h"
+#include "gui/difference/frm_history.h"
+#include "gui/difference/frm_overview_diff.h"
+#include "gui/difference/label_progress.h"
+#include "gui/difference/result_line_edit.h"
 
 namespace qw::gui {
+namespace {
 
-DiffTab::DiffTab(FrmMain* main, QWidget* parent) : QWidget(parent), main_(main) {}
+// While a calculation runs, the tab control and "Berechnen" are disabled and the pointer is
+// busy; everything is given back however the run ends.
+class CalculationGuard {
+  public:
+    CalculationGuard(FrmMain* main, QPushButton* calc, bool& calculating)
+        : main_(main), calc_(calc), calculating_(calculating) {
+        calculating_ = true;
+        focus_ = QApplication::focusWidget();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        main_->Tabs()->setEnabled(false);
+        calc_->setEnabled(false);
+    }
+    ~CalculationGuard() {
+        main_->Tabs()->setEnabled(true);
+        calc_->setEnabled(true);
+        QApplication::restoreOverrideCursor();
+        calculating_ = false;
+        // Disabling the tabs took the focus away; give it back where the user left it.
+        if (focus_ && focus_->isEnabled() && QApplication::focusWidget() == nullptr)
+            focus_->setFocus();
+    }
+    CalculationGuard(const CalculationGuard&) = delete;
+    CalculationGuard& operator=(const CalculationGuard&) = delete;
 
-void DiffTab::ApplyCaptions() {}
+  private:
+    FrmMain* main_;
+    QPushButton* calc_;
+    bool& calculating_;
+    QPointer<QWidget> focus_;
+};
 
-void DiffTab::OnTabActivated(bool /*active*/) {}
+constexpr ResultField kAllFields[] = {
+    ResultField::StartDate,    ResultField::EndDate,  ResultField::Years,
+    ResultField::Months,       ResultField::Weeks,    ResultField::Days,
+    ResultField::Hours,        ResultField::Minutes,  ResultField::Quarters,
+    ResultField::Hierarchical, ResultField::Workdays, ResultField::CalendarWeeks,
+    ResultField::Saturdays,    ResultField::Sundays,  ResultField::Holidays,
+    ResultField::BridgingDays,
+};
+
+}  // namespace
+
+DiffTab::DiffTab(FrmMain* main, QWidget* parent) : QWidget(parent), main_(main) {
+    setObjectName(QStringLiteral("tabDifference"));
+    BuildControls();
+    BuildLayout();
+    ConnectEvents();
+    // The selectors are filled before the captions are applied, so they are never empty.
+    FillSelectors();
+    // Both pickers start on today; a stored date that cannot be read leaves it there.
+    txtDatum1->SetDate(TodayDay());
+    txtDatum2->SetDate(TodayDay());
+    UpdateDiffControls();
+}
+
+void DiffTab::ConnectEvents() {
+    connect(cmdCalc, &QPushButton::clicked, this, [this] {
+        CalculateDifference();
+        main_->repaint();
+    });
+    connect(cmdCancel, &QPushButton::clicked, main_, &QWidget::close);
+    connect(txtDatum2, &FilteredLineEdit::enterPressed, this, &DiffTab::RecalculateIfBothDates);
+    connect(txtSubDays, &FilteredLineEdit::enterPressed, this, &DiffTab::RecalculateIfBothDates);
+    for (QCheckBox* box : {chkIncludeStartdate, chkSixDayWeek, chkPMInWorkdays}) {
+        connect(box, &QCheckBox::stateChanged, this, &DiffTab::RecalculateIfStartReady);
+    }
+    for (QCheckBox* box : {chkOnlyHolidaysNotSaturday, chkOnlyHolidaysNotSunday, chkSubDays}) {
+        connect(box, &QCheckBox::stateChanged, this, &DiffTab::RecalculateIfBothDates);
+    }
+    connect(cboHolidayRestriction, &QComboBox::currentIndexChanged, this,
+            &DiffTab::RecalculateIfBothDates);
+    connect(txtDatum1, &QLineEdit::textChanged, this, &DiffTab::OnStartDateChanged);
+    connect(txtDatum2, &QLineEdit::textChanged, this, &DiffTab::OnEndDateChanged);
+    connect(txtDatum2, &QLineEdit::editingFinished, this, &DiffTab::UpdateDiffControls);
+    connect(optDiff, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) UpdateDiffControls();
+    });
+    connect(cboUnit, &QComboBox::currentIndexChanged, this, &DiffTab::UpdateDiffControls);
+    connect(cboUnit, &QComboBox::activated, this, &DiffTab::UpdateDiffControls);
+    connect(cmdResetValues, &QPushButton::clicked, this, &DiffTab::ResetValues);
+    connect(cmdDiffToClipboard, &QPushButton::clicked, this, &DiffTab::CopyReport);
+    connect(cmdSaveDiffValues, &QPushButton::clicked, this, &DiffTab::SaveReport);
+    connect(cmdDetails, &QPushButton::clicked, this, &DiffTab::ShowOverview);
+    connect(cmdHistory, &QPushButton::clicked, this, [this] { ShowHistory(true); });
+    connect(txtHierarchical, &ResultLineEdit::doubleClicked, this, [this] { ShowHistory(false); });
+    connect(imgDate1, &QPushButton::clicked, this, [this] { ShowDateInCalendar(txtDatum1); });
+    connect(imgDate2, &QPushButton::clicked, this, [this] { ShowDateInCalendar(txtDatum2); });
+    connect(cmdShowInCalendar, &QPushButton::clicked, this, &DiffTab::ShowRangeInCalendar);
+    connect(cmdShowAllSelectedHolidays, &QPushButton::clicked, this, [this] {
+        emit showAllSelectedHolidaysRequested(cboHolidayRestriction->currentText());
+    });
+    for (QComboBox* box : {cboUnit, cboHolidayRestriction}) box->installEventFilter(this);
+}
+
+void DiffTab::OnTabActivated(bool active) {
+    if (active) txtDatum1->setFocus(Qt::OtherFocusReason);
+}
+
+DiffMode DiffTab::Mode() const {
+    const int id = optDiff->checkedId();
+    return id == 1 ? DiffMode::Plus : id == 2 ? DiffMode::Minus : DiffMode::Until;
+}
+
+void DiffTab::SetMode(DiffMode mode) {
+    optDiffButtons[static_cast<std::size_t>(mode)]->setChecked(true);
+}
+
+void DiffTab::UpdateDiffControls() {
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             txtDatum2, imgDate2, txtPlusDays, txtMinusDays, lblDateFormat, lblDaysPlus,
+             lblDaysMinus, chkPMInWorkdays, cboUnit}) {
+        widget->setEnabled(false);
+    }
+    switch (Mode()) {
+        case DiffMode::Until:
+            txtDatum2->setEnabled(true);
+            imgDate2->setEnabled(true);
+            lblDateFormat->setEnabled(true);
+            break;
+        case DiffMode::Plus:
+            txtPlusDays->setEnabled(true);
+            lblDaysPlus->setEnabled(true);
+            chkPMInWorkdays->setEnabled(true);
+            cboUnit->setEnabled(true);
+            break;
+        case DiffMode::Minus:
+            txtMinusDays->setEnabled(true);
+            lblDaysMinus->setEnabled(true);
+            chkPMInWorkdays->setEnabled(true);
+            cboUnit->setEnabled(true);
+            break;
+    }
+    // Counting in working days is only possible for counts in days.
+    if (cboUnit->currentText() != T(239)) {
+        chkPMInWorkdays->setChecked(false);
+        chkPMInWorkdays->setEnabled(false);
+    } else {
+        chkPMInWorkdays->setEnabled(true);
+    }
+}
+
+DifferenceInputs DiffTab::ReadInputs() const {
+    DifferenceInputs in;
+    in.startText = S(txtDatum1->text());
+    in.endText = S(txtDatum2->text());
+    in.mode = Mode();
+    in.plusDays = S(txtPlusDays->text());
+    in.minusDays = S(txtMinusDays->text());
+    in.unitText = S(cboUnit->currentText());
+    in.includeStartDate = chkIncludeStartdate->isChecked();
+    in.showCalcInfo = chkShowCalcInfo->isChecked();
+    in.pmInWorkdays = chkPMInWorkdays->isChecked();
+    in.sixDayWeek = chkSixDayWeek->isChecked();
+    in.subDays = chkSubDays->isChecked();
+    in.subDaysText = S(txtSubDays->text());
+    in.onlyHolidaysNotSaturday = chkOnlyHolidaysNotSaturday->isChecked();
+    in.onlyHolidaysNotSunday = chkOnlyHolidaysNotSunday->isChecked();
+    in.stateName = S(cboHolidayRestriction->currentText());
+    in.language = AppLanguage();
+    return in;
+}
+
+void DiffTab::CalculateDifference() {
+    if (main_->IsLoading || calculating_) return;
+    const DifferenceInputs inputs = ReadInputs();
+    DifferenceResult result;
+    {
+        CalculationGuard guard(main_, cmdCalc, calculating_);
+        const bool showProgress = inputs.showCalcInfo;
+        lblProgress->setVisible(showProgress);
+        LabelProgress progress(lblProgress, progressIntervalMs_);
+        try {
+            result = qw::CalculateDifference(inputs, showProgress ? &progress : nullptr);
+        } catch (const std::exception&) {
+            result = DifferenceResult{};
+            result.outcome = DiffOutcome::Failed;
+        }
+        if (showProgress) lblProgress->hide();
+    }
+    ApplyResult(result);
+    emit calculationFinished();
+}
+
+void DiffTab::ApplyResult(const DifferenceResult& result) {
+    if (result.outcome == DiffOutcome::InputMessage && result.message) {
+        const InputMessage& message = *result.message;
+        Dialogs::Get().Message(main_, T(message.textNumber), T(message.titleNumber),
+                               Dialogs::Icon::Warning);
+        if (auto* target = findChild<QWidget*>(Q(message.focusControl))) target->setFocus();
+        return;
+    }
+    if (result.newEndText) txtDatum2->setText(Q(*result.newEndText));
+    for (ResultField field : kAllFields) {
+        if (!result.IsWritten(field)) continue;
+        ResultLineEdit* control = FieldControl(field);
+        control->setText(Q(result.Field(field)));
+        control->setCursorPosition(0);
+        control->SetRed(result.IsRed(field));
+    }
+    if (result.history) HistoryWindow()->SetLog(*result.history);
+    if (result.overview) {
+        OverviewWindow()->SetLists(result.overview);
+        OverviewWindow()->SizeColumns();
+    }
+    if (result.outcome == DiffOutcome::Failed) {
+        Dialogs::Get().Message(main_, QStringLiteral("Error"), QString::fromUtf8(kAppTitle),
+                               Dialogs::Icon::None);
+    }
+}
+
+ResultLineEdit* DiffTab::FieldControl(ResultField field) const {
+    switch (field) {
+        case ResultField::StartDate:
+            return txtStartDate;
+        case ResultField::EndDate:
+            return txtEndDate;
+        case ResultField::Years:
+            return txtJahre;
+        case ResultField::Months:
+            return txtMonate;
+        case ResultField::Weeks:
+            return txtWeeks;
+        case ResultField::Days:
+            return txtErgebnis;
+        case ResultField::Hours:
+            return txtStunden;
+        case ResultField::Minutes:
+            return txtMinuten;
+        case ResultField::Quarters:
+            return txtQuarters;
+        case ResultField::Hierarchical:
+            return txtHierarchical;
+        case ResultField::Workdays:
+            return txtWorkdays;
+        case ResultField::CalendarWeeks:
+            return txtCalendarWeeks;
+        case ResultField::Saturdays:
+            return txtCountSaturdays;
+        case ResultField::Sundays:
+            return txtCountSundays;
+        case ResultField::Holidays:
+            return txtFeiertageErgebnis;
+        case ResultField::BridgingDays:
+            return txtBridgingDaysResult;
+    }
+    return nullptr;
+}
+
+void DiffTab::RecalculateIfStartReady() {
+    if (!txtDatum1->HoldsDate()) return;
+    if (Mode() == DiffMode::Until && !txtDatum2->HoldsDate()) return;
+    CalculateDifference();
+}
+
+void DiffTab::RecalculateIfBothDates() {
+    if (txtDatum1->HoldsDate() && txtDatum2->HoldsDate()) CalculateDifference();
+}
+
+void DiffTab::OnStartDateChanged() {
+    if (txtDatum1->HoldsDate())
+        txtStartDate->setText(Q(FormatLongDate(S(txtDatum1->text().trimmed()))));
+    UpdateDiffControls();
+}
+
+void DiffTab::OnEndDateChanged() {
+    if (txtDatum2->HoldsDate())
+        txtEndDate->setText(Q(FormatLongDate(S(txtDatum2->text().trimmed()))));
+    UpdateDiffControls();
+}
+
+void DiffTab::ResetValues() {
+    if (!Dialogs::Get().AskYesNo(main_, T(151), T(152), Dialogs::Icon::Question)) return;
+    for (ResultLineEdit* field :
+         {txtJahre, txtErgebnis, txtStunden, txtMinuten, txtWorkdays, txtCalendarWeeks,
+          txtCountSaturdays, txtCountSundays, txtFeiertageErgebnis, txtWeeks, txtMonate,
+          txtQuarters, txtHierarchical}) {
+        field->SetRed(false);
+    }
+    txtDatum1->SetDate(TodayDay());
+    txtDatum2->SetDate(TodayDay());
+    SetMode(DiffMode::Until);
+    txtPlusDays->clear();
+    txtMinusDays->clear();
+    txtStartDate->clear();
+    txtEndDate->clear();
+    for (ResultLineEdit* field :
+         {txtJahre, txtErgebnis, txtStunden, txtMinuten, txtWorkdays, txtCalendarWeeks,
+          txtCountSaturdays, txtCountSundays, txtFeiertageErgebnis}) {
+        field->setText(QStringLiteral("0"));
+    }
+    chkPMInWorkdays->setChecked(false);
+    chkSixDayWeek->setChecked(false);
+    chkIncludeStartdate->setChecked(true);
+    chkSubDays->setChecked(false);
+    txtSubDays->setText(QStringLiteral("0"));
+    chkOnlyHolidaysNotSaturday->setChecked(true);
+    chkOnlyHolidaysNotSunday->setChecked(true);
+    chkSaveValues->setChecked(false);
+    cboUnit->setCurrentIndex(0);
+    cboHolidayRestriction->setCurrentIndex(0);
+    txtHierarchical->setText(QStringLiteral("-"));
+    for (ResultLineEdit* field : {txtWeeks, txtQuarters, txtMonate})
+        field->setText(QStringLiteral("0"));
+    HistoryWindow()->SetLog(std::string());
+    OverviewWindow()->ClearViews();
+    txtDatum1->setFocus();
+}
+
+std::pair<std::string, std::string> DiffTab::PickerTexts() const {
+    return {S(txtDatum1->text()), S(txtDatum2->text())};
+}
+
+void DiffTab::CopyReport() {
+    std::array<std::string, kResultFieldCount> fields;
+    for (ResultField field : kAllFields)
+        fields[static_cast<std::size_t>(field)] = S(FieldControl(field)->text());
+    const auto [start, end] = PickerTexts();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(Q(BuildDifferenceReport(start, end, fields, AppLanguage())));
+    txtDatum1->setFocus();
+}
+
+void DiffTab::SaveReport() {
+    {
+        BusyCursor busy;
+        std::array<std::string, kResultFieldCount> fields;
+        for (ResultField field : kAllFields) {
+            fields[static_cast<std::size_t>(field)] = S(FieldControl(field)->text());
+        }
+        const auto [start, end] = PickerTexts();
+        const std::string report = BuildDifferenceReport(start, end, fields, AppLanguage());
+        SaveTextWithDialog(main_, main_->saveMemory(), T(302), TextFileBytes(report));
+    }
+    txtDatum1->setFocus();
+}
+
+FrmOverviewDiff* DiffTab::OverviewWindow() {
+    if (overview_ == nullptr) {
+        overview_ = new FrmOverviewDiff([this] { return PickerTexts(); }, main_);
+    }
+    return overview_;
+}
+
+FrmHistory* DiffTab::HistoryWindow() {
+    if (history_ == nullptr) history_ = new FrmHistory(main_);
+    return history_;
+}
+
+void DiffTab::ShowOverview() {
+    OverviewWindow()->exec();
+    txtDatum1->setFocus();
+}
+
+void DiffTab::ShowHistory(bool modal) {
+    FrmHistory* window = HistoryWindow();
+    if (modal) {
+        // Shown without blocking before: it has to be shown anew to become modal.
+        if (window->isVisible() && !window->isModal()) window->hide();
+        window->setWindowModality(Qt::ApplicationModal);
+        window->exec();
+        txtDatum1->setFocus();
+    } else {
+        if (!window->isVisible()) window->setWindowModality(Qt::NonModal);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+void DiffTab::ShowDateInCalendar(const DateLineEdit* picker) {
+    const auto day = picker->DateValue();
+    if (!day) return;
+    main_->Tabs()->setCurrentIndex(FrmMain::kCalendarTab);
+    main_->calendarTab()->SetCalendarDate(*day);
+}
+
+void DiffTab::ShowRangeInCalendar() {
+    main_->Tabs()->setCurrentIndex(FrmMain::kCalendarTab);
+    const auto from = txtDatum1->DateValue();
+    const auto to = txtDatum2->DateValue();
+    if (!from || !to || !main_->calendarTab()->ShowRange(*from, *to)) {
+        Dialogs::Get().Message(main_, T(226), T(225), Dialogs::Icon::Warning);
+    }
+}
+
+bool DiffTab::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QComboBox*>(watched);
+    if (box == nullptr) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            // The entries are chosen from the list; typed characters are dropped silently.
+            if (IsTypedCharacter(static_cast<QKeyEvent*>(event))) return true;
+            break;
+        case QEvent::FocusIn:
+            if (box == cboUnit) {
+                const auto reason = static_cast<QFocusEvent*>(event)->reason();
+                if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                    reason == Qt::ShortcutFocusReason) {
+                    QTimer::singleShot(0, cboUnit, [this] {
+                        if (cboUnit->hasFocus()) cboUnit->showPopup();
+                    });
+                }
+            }
+            break;
+        case QEvent::FocusOut:
+            if (box == cboUnit &&
+                static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+                const QString text = cboUnit->currentText();
+                if (text != T(239) && text != T(240) && text != T(241) && text != T(242)) {
+                    cboUnit->setCurrentIndex(0);
+                }
+                UpdateDiffControls();
+            }
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DiffTab::keyPressEvent(QKeyEvent* event) {
+    // Enter in a control that has no use for it presses the default button "Berechnen"; a
+    // focused button takes it for itself.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (focused != nullptr && isAncestorOf(focused) && focused->isEnabled()) {
+            focused->click();
+        } else if (cmdCalc->isEnabled()) {
+            cmdCalc->click();
+        }
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 }  // namespace qw::gui

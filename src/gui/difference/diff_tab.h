@@ -1,12 +1,30 @@
 #pragma once
+// The date-difference tab: the inputs, the options, the result frame and the calculation
+// that connects them. The calculation itself is the engine's; this tab reads the controls,
+// calls it, and writes what it returns.
 
 #include <QWidget>
+#include <array>
 
 #include "engine/core/date.h"
+#include "engine/difference/difference.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
 
 namespace qw::gui {
 
+class DateLineEdit;
+class FilteredLineEdit;
+class FrmHistory;
 class FrmMain;
+class FrmOverviewDiff;
+class ResultLineEdit;
 
 class DiffTab : public QWidget {
     Q_OBJECT
@@ -18,8 +36,143 @@ class DiffTab : public QWidget {
     // focus and the tab-bound timers.
     void OnTabActivated(bool active);
 
+    // Enables the inputs the selected mode uses.
+    void UpdateDiffControls();
+    // Runs the calculation from the controls (returns at once while the window is loading
+    // or a calculation is already running).
+    void CalculateDifference();
+    bool IsCalculating() const { return calculating_; }
+    // The least time between two repaints of the progress text (tests shorten it).
+    void SetProgressInterval(int ms) { progressIntervalMs_ = ms; }
+
+    DiffMode Mode() const;
+    void SetMode(DiffMode mode);
+    // The inputs of the engine as the controls hold them now.
+    DifferenceInputs ReadInputs() const;
+
+    // cmdResetValues: asks, then clears every input and result.
+    void ResetValues();
+    // cmdDiffToClipboard / cmdSaveDiffValues: the fifteen-line report.
+    void CopyReport();
+    void SaveReport();
+    // cmdDetails: the overview window, modal.
+    void ShowOverview();
+    // cmdHistory (modal) and a double click on txtHierarchical (not blocking).
+    void ShowHistory(bool modal);
+    // The side windows, created when first needed.
+    FrmOverviewDiff* OverviewWindow();
+    FrmHistory* HistoryWindow();
+
+    // The result field of the engine's field.
+    ResultLineEdit* FieldControl(qw::ResultField field) const;
+
+    // Inputs.
+    DateLineEdit* txtDatum1 = nullptr;
+    DateLineEdit* txtDatum2 = nullptr;
+    QButtonGroup* optDiff = nullptr;  // ids 0 "bis", 1 "plus", 2 "minus"
+    std::array<QRadioButton*, 3> optDiffButtons{};
+    FilteredLineEdit* txtPlusDays = nullptr;
+    FilteredLineEdit* txtMinusDays = nullptr;
+    QComboBox* cboUnit = nullptr;
+    QPushButton* imgDate1 = nullptr;
+    QPushButton* imgDate2 = nullptr;
+    QLabel* lblStartdate = nullptr;
+    QLabel* lblStartdateFormat = nullptr;
+    QLabel* lblDateFormat = nullptr;
+    QLabel* lblDaysPlus = nullptr;
+    QLabel* lblDaysMinus = nullptr;
+
+    // Results.
+    QGroupBox* fraResult = nullptr;
+    ResultLineEdit* txtStartDate = nullptr;
+    ResultLineEdit* txtEndDate = nullptr;
+    ResultLineEdit* txtJahre = nullptr;
+    ResultLineEdit* txtMonate = nullptr;
+    ResultLineEdit* txtWeeks = nullptr;
+    ResultLineEdit* txtErgebnis = nullptr;
+    ResultLineEdit* txtStunden = nullptr;
+    ResultLineEdit* txtMinuten = nullptr;
+    ResultLineEdit* txtQuarters = nullptr;
+    ResultLineEdit* txtHierarchical = nullptr;
+    ResultLineEdit* txtWorkdays = nullptr;
+    ResultLineEdit* txtCalendarWeeks = nullptr;
+    ResultLineEdit* txtCountSaturdays = nullptr;
+    ResultLineEdit* txtCountSundays = nullptr;
+    ResultLineEdit* txtFeiertageErgebnis = nullptr;
+    ResultLineEdit* txtBridgingDaysResult = nullptr;
+    QLabel* lblToResult = nullptr;
+    QLabel* lblResultYears = nullptr;
+    QLabel* lblResultDays = nullptr;
+    QLabel* lblResultHours = nullptr;
+    QLabel* lblResultMinutes = nullptr;
+    QLabel* lblDiffMonths = nullptr;
+    QLabel* lblDiffWeeks = nullptr;
+    QLabel* lblDiffQuartals = nullptr;
+    QLabel* lblHierarchical = nullptr;
+    QLabel* lblWorkdays = nullptr;
+    QLabel* lblCalendarWeeks = nullptr;
+    QLabel* lblCountSaturdays = nullptr;
+    QLabel* lblCountSundays = nullptr;
+    QLabel* lblFeiertage = nullptr;
+    QLabel* lblBridgingdays = nullptr;
+    QPushButton* cmdDiffToClipboard = nullptr;
+    QPushButton* cmdSaveDiffValues = nullptr;
+    QPushButton* cmdResetValues = nullptr;
+    QPushButton* cmdShowInCalendar = nullptr;
+    QPushButton* cmdDetails = nullptr;
+    QPushButton* cmdHistory = nullptr;
+
+    // Options.
+    QGroupBox* fraOptions = nullptr;
+    QCheckBox* chkIncludeStartdate = nullptr;
+    QCheckBox* chkPMInWorkdays = nullptr;
+    QCheckBox* chkSixDayWeek = nullptr;
+    QCheckBox* chkSubDays = nullptr;
+    FilteredLineEdit* txtSubDays = nullptr;
+    QCheckBox* chkOnlyHolidaysNotSaturday = nullptr;
+    QCheckBox* chkOnlyHolidaysNotSunday = nullptr;
+    QCheckBox* chkSaveValues = nullptr;
+    QCheckBox* chkShowCalcInfo = nullptr;
+    QLabel* lblLandSpecific = nullptr;
+    QComboBox* cboHolidayRestriction = nullptr;
+    QPushButton* cmdShowAllSelectedHolidays = nullptr;
+
+    // Bottom row.
+    QLabel* lblProgress = nullptr;
+    QPushButton* cmdCalc = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+  signals:
+    // cmdShowAllSelectedHolidays: the statutory holidays of the chosen state.
+    void showAllSelectedHolidaysRequested(const QString& stateName);
+    // A calculation has finished (whatever its outcome).
+    void calculationFinished();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
+    void BuildControls();
+    void BuildLayout();
+    void ConnectEvents();
+    void FillSelectors();
+
+    void ApplyResult(const DifferenceResult& result);
+    void ShowDateInCalendar(const DateLineEdit* picker);
+    void ShowRangeInCalendar();
+    void OnStartDateChanged();
+    void OnEndDateChanged();
+    // The option clicks: recalculate when the dates the calculation needs are there.
+    void RecalculateIfStartReady();
+    void RecalculateIfBothDates();
+    std::pair<std::string, std::string> PickerTexts() const;
+
     FrmMain* main_;
+    FrmOverviewDiff* overview_ = nullptr;
+    FrmHistory* history_ = nullptr;
+    bool calculating_ = false;
+    int progressIntervalMs_ = 200;
 };
 
 }  // namespace qw::gui

@@ -1,0 +1,82 @@
+#include "gui/app/startup.h"
+
+#include <QApplication>
+
+#include "gui/app/about_tab.h"
+#include "gui/app/app_context.h"
+#include "gui/app/calendar_tab.h"
+#include "gui/app/check_date_format.h"
+#include "gui/app/dialogs.h"
+#include "gui/app/diff_settings.h"
+#include "gui/app/frm_main.h"
+#include "gui/app/settings_store.h"
+#include "gui/dateinfo/date_info_tab.h"
+#include "gui/difference/date_line_edit.h"
+#include "gui/difference/diff_tab.h"
+#include "gui/difference/result_line_edit.h"
+#include "gui/holidayviews/holiday_tab.h"
+
+namespace qw::gui {
+namespace {
+
+void ShowStartupFailure(FrmMain& window, const QString& text) {
+    Dialogs::Get().Message(&window, text, T(206), Dialogs::Icon::Warning);
+}
+
+void Sequence(FrmMain& window) {
+    DiffTab& diff = *window.diffTab();
+    window.IsLoading = true;
+    window.ApplyCaptions();
+    window.show();
+    window.repaint();
+
+    {
+        const SettingsStore store;
+        RestoreDiffValues(diff, store);
+        RestoreOptions(diff, store);
+    }
+    window.calendarTab()->InitialiseForToday();
+    window.dateInfoTab()->InitialiseForToday();
+    window.holidayTab()->InitialiseForToday();
+    diff.UpdateDiffControls();
+    window.IsLoading = false;
+
+    if (diff.txtDatum1->HoldsDate() && diff.txtDatum2->HoldsDate()) diff.CalculateDifference();
+    diff.txtDatum1->setFocus();
+    if (diff.txtDatum1->HoldsDate())
+        diff.txtStartDate->setText(Q(LongDate(*diff.txtDatum1->DateValue())));
+    if (diff.txtDatum2->HoldsDate())
+        diff.txtEndDate->setText(Q(LongDate(*diff.txtDatum2->DateValue())));
+}
+
+}  // namespace
+
+bool RunStartupSequence(FrmMain& window) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString failure;
+    try {
+        Sequence(window);
+    } catch (const SettingConversionError&) {
+        failure = T(205);
+    } catch (const SettingValueError& error) {
+        failure =
+            QString::number(error.Code()) + QStringLiteral(": ") + QString::fromUtf8(error.what());
+    } catch (const std::exception& error) {
+        failure = QStringLiteral("0: ") + QString::fromUtf8(error.what());
+    }
+    QApplication::restoreOverrideCursor();
+    if (failure.isEmpty()) return true;
+    window.IsLoading = false;
+    ShowStartupFailure(window, failure);
+    window.close();
+    return false;
+}
+
+int RunProgram(const QLocale& dateLocale) {
+    if (!CheckDateFormat(dateLocale)) return 1;
+    FrmMain window;
+    if (!RunStartupSequence(window)) return 1;
+    return QApplication::exec();
+}
+
+}  // namespace qw::gui

@@ -1,0 +1,69 @@
+#include "gui/difference/date_line_edit.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "gui/app/app_context.h"
+#include "gui/difference/picture_icons.h"
+
+namespace qw::gui {
+
+DateLineEdit::DateLineEdit(QWidget* parent) : FilteredLineEdit(QStringLiteral("./"), parent) {
+    setMaxLength(10);
+    setPlaceholderText(T(107));
+    dropDown_ = addAction(MakePictureIcon(PictureIcon::DropDown), QLineEdit::TrailingPosition);
+    connect(dropDown_, &QAction::triggered, this, &DateLineEdit::ShowCalendarPopup);
+}
+
+std::optional<Day> DateLineEdit::DateValue() const {
+    return ParseDate(S(text().trimmed()));
+}
+
+void DateLineEdit::SetDate(Day day) {
+    setText(Q(ShortDate(day)));
+}
+
+void DateLineEdit::ShowCalendarPopup() {
+    if (popup_ == nullptr) {
+        popup_ = new QFrame(this, Qt::Popup);
+        popup_->setFrameShape(QFrame::StyledPanel);
+        auto* layout = new QVBoxLayout(popup_);
+        layout->setContentsMargins(1, 1, 1, 1);
+        calendar_ = new QCalendarWidget(popup_);
+        calendar_->setObjectName(objectName() + QStringLiteral("Calendar"));
+        calendar_->setLocale(QLocale(QLocale::German, QLocale::Germany));
+        calendar_->setFirstDayOfWeek(Qt::Monday);
+        calendar_->setGridVisible(true);
+        calendar_->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+        calendar_->setMinimumDate(QDateFromDay(kMinDay));
+        calendar_->setMaximumDate(QDateFromDay(kMaxDay));
+        layout->addWidget(calendar_);
+        connect(calendar_, &QCalendarWidget::activated, this, &DateLineEdit::OnCalendarChosen);
+        connect(calendar_, &QCalendarWidget::clicked, this, &DateLineEdit::OnCalendarChosen);
+    }
+    const auto day = DateValue();
+    calendar_->setSelectedDate(QDateFromDay(day ? *day : TodayDay()));
+    popup_->adjustSize();
+    QPoint where = mapToGlobal(QPoint(width() - popup_->width(), height()));
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        if (where.y() + popup_->height() > area.bottom())
+            where.setY(mapToGlobal(QPoint(0, 0)).y() - popup_->height());
+        where.setX(std::max(area.left(), std::min(where.x(), area.right() - popup_->width())));
+    }
+    popup_->move(where);
+    popup_->show();
+    calendar_->setFocus();
+}
+
+void DateLineEdit::OnCalendarChosen() {
+    SetDate(DayFromQDate(calendar_->selectedDate()));
+    popup_->hide();
+    setFocus();
+    selectAll();
+}
+
+}  // namespace qw::gui

@@ -1,0 +1,370 @@
+// The controls of the date-difference tab, where they stand, and their captions.
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "engine/holidays/state_names.h"
+#include "gui/app/app_context.h"
+#include "gui/difference/date_line_edit.h"
+#include "gui/difference/diff_tab.h"
+#include "gui/difference/picture_icons.h"
+#include "gui/difference/result_line_edit.h"
+
+namespace qw::gui {
+namespace {
+
+template <typename W>
+W* Named(W* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QLabel* Label(QWidget* parent, const char* name) {
+    return Named(new QLabel(parent), name);
+}
+
+ResultLineEdit* Result(QWidget* parent, const char* name) {
+    auto* field = Named(new ResultLineEdit(parent), name);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return field;
+}
+
+FilteredLineEdit* CountField(QWidget* parent, const char* name) {
+    auto* field = Named(new FilteredLineEdit(QString(), parent), name);
+    field->setText(QStringLiteral("0"));
+    field->setMaxLength(9);
+    return field;
+}
+
+QCheckBox* Check(QWidget* parent, const char* name, bool ticked) {
+    auto* box = Named(new QCheckBox(parent), name);
+    box->setChecked(ticked);
+    return box;
+}
+
+}  // namespace
+
+void DiffTab::BuildControls() {
+    // Inputs, in their initial state.
+    txtDatum1 = Named(new DateLineEdit(this), "txtDatum1");
+    txtDatum2 = Named(new DateLineEdit(this), "txtDatum2");
+    txtDatum2->SetHandlesEnter(true);
+    imgDate1 = MakePictureButton(this, "imgDate1", PictureIcon::Calendar);
+    imgDate2 = MakePictureButton(this, "imgDate2", PictureIcon::Calendar);
+    for (QPushButton* button : {imgDate1, imgDate2}) button->setFixedSize(28, 24);
+    lblStartdate = Label(this, "lblStartdate");
+    lblStartdateFormat = Label(this, "lblStartdateFormat");
+    lblDateFormat = Label(this, "lblDateFormat");
+    lblDaysPlus = Label(this, "lblDaysPlus");
+    lblDaysMinus = Label(this, "lblDaysMinus");
+
+    optDiff = new QButtonGroup(this);
+    optDiff->setObjectName(QStringLiteral("optDiff"));
+    static constexpr const char* kModeNames[] = {"optDiff_0", "optDiff_1", "optDiff_2"};
+    for (int i = 0; i < 3; ++i) {
+        optDiffButtons[static_cast<std::size_t>(i)] = Named(new QRadioButton(this), kModeNames[i]);
+        optDiff->addButton(optDiffButtons[static_cast<std::size_t>(i)], i);
+    }
+    optDiffButtons[0]->setChecked(true);
+    // Fixed wording, the same in both languages.
+    optDiffButtons[1]->setText(QStringLiteral("plus"));
+    optDiffButtons[2]->setText(QStringLiteral("minus"));
+    txtPlusDays = CountField(this, "txtPlusDays");
+    txtMinusDays = CountField(this, "txtMinusDays");
+    cboUnit = Named(new QComboBox(this), "cboUnit");
+
+    // Results.
+    fraResult = Named(new QGroupBox(this), "fraResult");
+    txtStartDate = Named(new ResultLineEdit(fraResult), "txtStartDate");
+    txtEndDate = Named(new ResultLineEdit(fraResult), "txtEndDate");
+    txtStartDate->clear();
+    txtEndDate->clear();
+    txtStartDate->setAlignment(Qt::AlignCenter);
+    txtEndDate->setAlignment(Qt::AlignCenter);
+    txtJahre = Result(fraResult, "txtJahre");
+    txtMonate = Result(fraResult, "txtMonate");
+    txtWeeks = Result(fraResult, "txtWeeks");
+    txtErgebnis = Result(fraResult, "txtErgebnis");
+    txtStunden = Result(fraResult, "txtStunden");
+    txtMinuten = Result(fraResult, "txtMinuten");
+    txtQuarters = Result(fraResult, "txtQuarters");
+    txtHierarchical = Named(new ResultLineEdit(fraResult), "txtHierarchical");
+    txtHierarchical->setText(QStringLiteral("-"));
+    txtWorkdays = Result(fraResult, "txtWorkdays");
+    txtCalendarWeeks = Result(fraResult, "txtCalendarWeeks");
+    txtCountSaturdays = Result(fraResult, "txtCountSaturdays");
+    txtCountSundays = Result(fraResult, "txtCountSundays");
+    txtFeiertageErgebnis = Result(fraResult, "txtFeiertageErgebnis");
+    txtBridgingDaysResult = Result(fraResult, "txtBridgingDaysResult");
+    lblToResult = Label(fraResult, "lblToResult");
+    lblResultYears = Label(fraResult, "lblResultYears");
+    lblResultDays = Label(fraResult, "lblResultDays");
+    lblResultHours = Label(fraResult, "lblResultHours");
+    lblResultMinutes = Label(fraResult, "lblResultMinutes");
+    lblDiffMonths = Label(fraResult, "lblDiffMonths");
+    lblDiffWeeks = Label(fraResult, "lblDiffWeeks");
+    lblDiffQuartals = Label(fraResult, "lblDiffQuartals");
+    lblHierarchical = Label(fraResult, "lblHierarchical");
+    lblWorkdays = Label(fraResult, "lblWorkdays");
+    lblCalendarWeeks = Label(fraResult, "lblCalendarWeeks");
+    lblCountSaturdays = Label(fraResult, "lblCountSaturdays");
+    lblCountSundays = Label(fraResult, "lblCountSundays");
+    lblFeiertage = Label(fraResult, "lblFeiertage");
+    lblBridgingdays = Label(fraResult, "lblBridgingdays");
+    cmdDiffToClipboard = MakePictureButton(fraResult, "cmdDiffToClipboard", PictureIcon::Clipboard);
+    cmdSaveDiffValues = MakePictureButton(fraResult, "cmdSaveDiffValues", PictureIcon::Save);
+    cmdShowInCalendar =
+        MakePictureButton(fraResult, "cmdShowInCalendar", PictureIcon::CalendarRange);
+    cmdDetails = MakePictureButton(fraResult, "cmdDetails", PictureIcon::Details);
+    cmdResetValues = MakePictureButton(fraResult, "cmdResetValues", PictureIcon::Clear);
+    cmdHistory = MakePictureButton(fraResult, "cmdHistory", PictureIcon::History);
+    for (QPushButton* button : {cmdDiffToClipboard, cmdSaveDiffValues, cmdShowInCalendar,
+                                cmdDetails, cmdResetValues, cmdHistory}) {
+        button->setFixedSize(28, 24);
+        button->setIconSize(QSize(18, 18));
+    }
+
+    // Options.
+    fraOptions = Named(new QGroupBox(this), "fraOptions");
+    chkIncludeStartdate = Check(fraOptions, "chkIncludeStartdate", true);
+    chkPMInWorkdays = Check(fraOptions, "chkPMInWorkdays", false);
+    chkSixDayWeek = Check(fraOptions, "chkSixDayWeek", false);
+    chkSubDays = Check(fraOptions, "chkSubDays", false);
+    txtSubDays = CountField(fraOptions, "txtSubDays");
+    txtSubDays->setAlignment(Qt::AlignCenter);
+    txtSubDays->setFixedWidth(44);
+    txtSubDays->SetHandlesEnter(true);
+    chkOnlyHolidaysNotSaturday = Check(fraOptions, "chkOnlyHolidaysNotSaturday", true);
+    chkOnlyHolidaysNotSunday = Check(fraOptions, "chkOnlyHolidaysNotSunday", true);
+    chkSaveValues = Check(fraOptions, "chkSaveValues", false);
+    chkShowCalcInfo = Check(fraOptions, "chkShowCalcInfo", true);
+    lblLandSpecific = Label(fraOptions, "lblLandSpecific");
+    cboHolidayRestriction = Named(new QComboBox(fraOptions), "cboHolidayRestriction");
+    cboHolidayRestriction->setMaxVisibleItems(20);
+    cmdShowAllSelectedHolidays =
+        MakePictureButton(fraOptions, "cmdShowAllSelectedHolidays", PictureIcon::Details);
+    cmdShowAllSelectedHolidays->setFixedSize(28, 24);
+    cmdShowAllSelectedHolidays->setIconSize(QSize(18, 18));
+
+    // Bottom row.
+    lblProgress = Label(this, "lblProgress");
+    lblProgress->hide();
+    // The tabs are disabled while the progress shows; its text stays readable all the same.
+    QPalette progressPalette = lblProgress->palette();
+    progressPalette.setColor(QPalette::Disabled, QPalette::WindowText,
+                             progressPalette.color(QPalette::Active, QPalette::WindowText));
+    lblProgress->setPalette(progressPalette);
+    cmdCalc = Named(new QPushButton(this), "cmdCalc");
+    cmdCancel = Named(new QPushButton(this), "cmdCancel");
+    for (QPushButton* button : {cmdCalc, cmdCancel}) {
+        button->setMinimumWidth(110);
+        button->setAutoDefault(false);
+    }
+    cmdCalc->setDefault(true);
+}
+
+void DiffTab::BuildLayout() {
+    // Inputs: start date, then one row per mode.
+    auto* inputs = new QGridLayout();
+    inputs->setHorizontalSpacing(6);
+    inputs->setVerticalSpacing(2);
+    for (auto* field : {txtDatum1, txtDatum2}) field->setFixedWidth(118);
+    for (auto* field : {txtPlusDays, txtMinusDays}) field->setFixedWidth(118);
+    inputs->addWidget(lblStartdate, 0, 0);
+    inputs->addWidget(txtDatum1, 0, 1);
+    inputs->addWidget(imgDate1, 0, 2);
+    inputs->addWidget(lblStartdateFormat, 0, 3, 1, 2);
+    inputs->addWidget(optDiffButtons[0], 1, 0);
+    inputs->addWidget(txtDatum2, 1, 1);
+    inputs->addWidget(imgDate2, 1, 2);
+    inputs->addWidget(lblDateFormat, 1, 3, 1, 2);
+    inputs->addWidget(optDiffButtons[1], 2, 0);
+    inputs->addWidget(txtPlusDays, 2, 1);
+    inputs->addWidget(lblDaysPlus, 2, 3);
+    inputs->addWidget(optDiffButtons[2], 3, 0);
+    inputs->addWidget(txtMinusDays, 3, 1);
+    inputs->addWidget(lblDaysMinus, 3, 3);
+    inputs->addWidget(cboUnit, 2, 4, 2, 1, Qt::AlignVCenter);
+    cboUnit->setMinimumWidth(100);
+    inputs->setColumnStretch(3, 1);
+
+    // Results: the two dates, two columns of numbers, the hierarchical reading, the tools.
+    auto* dates = new QHBoxLayout();
+    dates->addWidget(txtStartDate, 1);
+    dates->addWidget(lblToResult);
+    dates->addWidget(txtEndDate, 1);
+
+    auto* numbers = new QGridLayout();
+    numbers->setHorizontalSpacing(6);
+    numbers->setVerticalSpacing(2);
+    const std::pair<QLabel*, ResultLineEdit*> left[] = {
+        {lblResultYears, txtJahre},     {lblDiffMonths, txtMonate},
+        {lblDiffWeeks, txtWeeks},       {lblResultDays, txtErgebnis},
+        {lblResultHours, txtStunden},   {lblResultMinutes, txtMinuten},
+        {lblDiffQuartals, txtQuarters},
+    };
+    const std::pair<QLabel*, ResultLineEdit*> right[] = {
+        {lblWorkdays, txtWorkdays},
+        {lblCalendarWeeks, txtCalendarWeeks},
+        {lblCountSaturdays, txtCountSaturdays},
+        {lblCountSundays, txtCountSundays},
+        {lblFeiertage, txtFeiertageErgebnis},
+        {lblBridgingdays, txtBridgingDaysResult},
+    };
+    int row = 0;
+    for (const auto& [label, field] : left) {
+        numbers->addWidget(label, row, 0);
+        numbers->addWidget(field, row, 1);
+        field->setMinimumWidth(104);
+        ++row;
+    }
+    row = 0;
+    for (const auto& [label, field] : right) {
+        numbers->addWidget(label, row, 3);
+        numbers->addWidget(field, row, 4);
+        field->setMinimumWidth(80);
+        ++row;
+    }
+    auto* tools = new QHBoxLayout();
+    tools->setSpacing(3);
+    tools->addStretch(1);
+    for (QPushButton* button :
+         {cmdDiffToClipboard, cmdSaveDiffValues, cmdShowInCalendar, cmdDetails, cmdResetValues}) {
+        tools->addWidget(button);
+    }
+    numbers->addLayout(tools, 6, 3, 1, 2);
+    numbers->setColumnMinimumWidth(2, 14);
+    numbers->setColumnStretch(1, 1);
+    numbers->setColumnStretch(4, 1);
+
+    auto* hierarchical = new QHBoxLayout();
+    hierarchical->addWidget(lblHierarchical);
+    hierarchical->addWidget(txtHierarchical, 1);
+    hierarchical->addWidget(cmdHistory);
+
+    auto* result = new QVBoxLayout(fraResult);
+    result->setContentsMargins(8, 4, 8, 6);
+    result->setSpacing(4);
+    result->addLayout(dates);
+    result->addLayout(numbers);
+    result->addLayout(hierarchical);
+
+    // Options: two columns of tick boxes, then the state.
+    auto* options = new QGridLayout(fraOptions);
+    options->setContentsMargins(6, 2, 4, 4);
+    options->setHorizontalSpacing(4);
+    options->setVerticalSpacing(0);
+    options->addWidget(chkIncludeStartdate, 0, 0);
+    options->addWidget(chkOnlyHolidaysNotSaturday, 1, 0);
+    options->addWidget(chkOnlyHolidaysNotSunday, 2, 0);
+    options->addWidget(chkPMInWorkdays, 0, 1);
+    options->addWidget(chkSixDayWeek, 1, 1);
+    options->addWidget(chkShowCalcInfo, 2, 1);
+    // The long caption of the subtractable days needs the width of both columns.
+    auto* subDays = new QHBoxLayout();
+    subDays->setSpacing(4);
+    subDays->addWidget(chkSubDays);
+    subDays->addWidget(txtSubDays);
+    subDays->addStretch(1);
+    subDays->addWidget(chkSaveValues);
+    options->addLayout(subDays, 3, 0, 1, 2);
+    auto* state = new QHBoxLayout();
+    state->addWidget(lblLandSpecific);
+    state->addWidget(cboHolidayRestriction, 1);
+    state->addWidget(cmdShowAllSelectedHolidays);
+    options->addLayout(state, 4, 0, 1, 2);
+
+    // Bottom: the progress text above-left of the two buttons.
+    auto* bottom = new QHBoxLayout();
+    QSizePolicy keepPlace = lblProgress->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    keepPlace.setHorizontalPolicy(QSizePolicy::Ignored);
+    lblProgress->setSizePolicy(keepPlace);
+    bottom->addWidget(lblProgress, 1);
+    bottom->addWidget(cmdCalc);
+    bottom->addWidget(cmdCancel);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(8, 6, 8, 6);
+    page->setSpacing(4);
+    page->addLayout(inputs);
+    page->addWidget(fraResult);
+    page->addWidget(fraOptions);
+    page->addStretch(1);
+    page->addLayout(bottom);
+}
+
+void DiffTab::FillSelectors() {
+    // Filling the lists is no choice of the user: it must not start a calculation.
+    const QSignalBlocker unitBlocker(cboUnit);
+    const QSignalBlocker stateBlocker(cboHolidayRestriction);
+    cboUnit->clear();
+    for (int text : {239, 240, 241, 242}) cboUnit->addItem(T(text));
+    cboUnit->setCurrentIndex(0);
+    cboHolidayRestriction->clear();
+    for (const std::string& entry : StateSelectorEntries(AppLanguage())) {
+        cboHolidayRestriction->addItem(Q(entry));
+    }
+    cboHolidayRestriction->setCurrentIndex(0);
+}
+
+void DiffTab::ApplyCaptions() {
+    lblStartdate->setText(T(106));
+    lblStartdateFormat->setText(T(107));
+    optDiffButtons[0]->setText(T(108));
+    lblDateFormat->setText(T(109));
+    lblDaysPlus->setText(T(110));
+    lblDaysMinus->setText(T(110));
+    fraResult->setTitle(T(111));
+    lblToResult->setText(T(108));
+    lblResultYears->setText(T(112));
+    lblResultDays->setText(T(113));
+    lblResultHours->setText(T(114));
+    lblResultMinutes->setText(T(115));
+    lblDiffMonths->setText(T(277));
+    lblDiffWeeks->setText(T(278));
+    lblDiffQuartals->setText(T(279));
+    lblHierarchical->setText(T(280));
+    lblWorkdays->setText(T(218));
+    lblCalendarWeeks->setText(T(219));
+    lblCountSaturdays->setText(T(220));
+    lblCountSundays->setText(T(221));
+    lblFeiertage->setText(T(222));
+    lblBridgingdays->setText(T(324));
+    fraOptions->setTitle(T(217));
+    chkIncludeStartdate->setText(T(116));
+    chkPMInWorkdays->setText(T(216));
+    chkSixDayWeek->setText(T(215));
+    chkSubDays->setText(T(244));
+    chkOnlyHolidaysNotSaturday->setText(T(245));
+    chkOnlyHolidaysNotSunday->setText(T(256));
+    chkSaveValues->setText(T(117));
+    chkShowCalcInfo->setText(T(275));
+    lblLandSpecific->setText(T(255));
+    cmdCalc->setText(T(120));
+    cmdCancel->setText(T(224));
+
+    cmdDiffToClipboard->setToolTip(T(118));
+    cmdResetValues->setToolTip(T(119));
+    cmdSaveDiffValues->setToolTip(T(301));
+    cmdShowInCalendar->setToolTip(T(227));
+    cmdDetails->setToolTip(T(246));
+    imgDate1->setToolTip(T(223));
+    imgDate2->setToolTip(T(223));
+    // Fixed wording, not from the catalogue.
+    cmdHistory->setToolTip(QStringLiteral("Details anzeigen"));
+    cmdShowAllSelectedHolidays->setToolTip(QStringLiteral("Details anzeigen"));
+
+    FillSelectors();
+}
+
+}  // namespace qw::gui

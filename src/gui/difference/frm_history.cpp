@@ -1,0 +1,79 @@
+#include "gui/difference/frm_history.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/difference/difference_report.h"
+#include "gui/app/app_context.h"
+#include "gui/difference/busy_cursor.h"
+#include "gui/difference/picture_icons.h"
+
+namespace qw::gui {
+FrmHistory::FrmHistory(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("frmHistory"));
+    setFixedSize(7350 / 15, 5430 / 15);
+
+    txtLog = new QPlainTextEdit(this);
+    txtLog->setObjectName(QStringLiteral("txtLog"));
+    txtLog->setReadOnly(true);
+    txtLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    cmdToClipboard = MakePictureButton(this, "cmdToClipboard", PictureIcon::Clipboard);
+    cmdSave = MakePictureButton(this, "cmdSave", PictureIcon::Save);
+    cmdUnload = new QPushButton(this);
+    cmdUnload->setObjectName(QStringLiteral("cmdUnload"));
+    cmdUnload->setDefault(true);
+    cmdUnload->setMinimumWidth(100);
+
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(cmdToClipboard);
+    buttons->addWidget(cmdSave);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdUnload);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(txtLog, 1);
+    layout->addLayout(buttons);
+
+    connect(cmdToClipboard, &QPushButton::clicked, this, &FrmHistory::CopyToClipboard);
+    connect(cmdSave, &QPushButton::clicked, this, &FrmHistory::SaveToFile);
+    connect(cmdUnload, &QPushButton::clicked, this, &QDialog::hide);
+    ApplyCaptions();
+}
+
+void FrmHistory::ApplyCaptions() {
+    setWindowTitle(T(289));
+    cmdToClipboard->setToolTip(T(118));
+    cmdSave->setToolTip(T(301));
+    cmdUnload->setText(T(251));
+}
+
+void FrmHistory::SetLog(std::string log) {
+    log_ = std::move(log);
+    QString shown = Q(log_);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    txtLog->setPlainText(shown);
+}
+
+void FrmHistory::CopyToClipboard() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(Q(log_));
+    cmdUnload->setFocus();
+}
+
+void FrmHistory::SaveToFile() {
+    {
+        BusyCursor busy;
+        SaveTextWithDialog(this, saveMemory_, T(302), TextFileBytes(log_));
+    }
+    cmdUnload->setFocus();
+}
+
+}  // namespace qw::gui

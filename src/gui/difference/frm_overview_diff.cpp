@@ -1,0 +1,282 @@
+#include "gui/difference/frm_overview_diff.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "engine/core/windows1252.h"
+#include "engine/difference/overview_text.h"
+#include "gui/app/app_context.h"
+#include "gui/app/dialogs.h"
+#include "gui/difference/busy_cursor.h"
+#include "gui/difference/overview_model.h"
+#include "gui/difference/picture_icons.h"
+
+namespace qw::gui {
+namespace {
+
+struct ListKind {
+    OverviewList list;
+    const char* viewName;
+    const char* countName;
+    int captionText;
+};
+constexpr ListKind kLists[kOverviewListCount] = {
+    {OverviewList::Workdays, "lvwWorkdays", "lblWorkDaysCounts", 248},
+    {OverviewList::Saturdays, "lvwSaturdays", "lblSaturdaysCount", 249},
+    {OverviewList::Sundays, "lvwSundays", "lblSundaysCount", 250},
+    {OverviewList::Holidays, "lvwFeiertage", "lblHolidaysCount", 247},
+    {OverviewList::BridgingDays, "lvwBridgingDays", "lblBridgingDaysCount", 324},
+};
+
+// Rows looked at when a column is fitted: all of a short list, an even sample of a long one.
+constexpr int kSizingSample = 4000;
+
+// Writes the text in pieces straight into the file, so a list of millions of rows is never
+// held twice in memory; the file only appears when everything was written.
+bool WriteOverviewFile(const QString& fileName, const OverviewLists& lists,
+                       const std::pair<std::string, std::string>& pickers, QString* error) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    bool ok = true;
+    std::string buffer;
+    auto flush = [&] {
+        if (ok && file.write(buffer.data(), static_cast<qint64>(buffer.size())) !=
+                      static_cast<qint64>(buffer.size())) {
+            ok = false;
+        }
+        buffer.clear();
+    };
+    WriteOverviewText(lists, pickers.first, pickers.second, AppLanguage(), OverviewTextKind::File,
+                      [&](std::string_view piece) {
+                          buffer += ToWindows1252(piece);
+                          if (buffer.size() >= (1u << 20)) flush();
+                      });
+    flush();
+    if (!ok || !file.commit()) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+FrmOverviewDiff::FrmOverviewDiff(PickerTexts pickerTexts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      pickerTexts_(std::move(pickerTexts)),
+      lists_(std::make_shared<OverviewLists>()) {
+    setObjectName(QStringLiteral("frmOverviewDiff"));
+    setModal(true);
+    setFixedSize(620, 470);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    for (const ListKind& entry : kLists) {
+        const auto i = static_cast<std::size_t>(entry.list);
+        auto* page = new QWidget(SSTab1);
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(6, 6, 6, 6);
+
+        auto* view = new QTableView(page);
+        view->setObjectName(QLatin1String(entry.viewName));
+        models_[i] = new OverviewModel(entry.list, view);
+        view->setModel(models_[i]);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setSelectionMode(QAbstractItemView::SingleSelection);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setAlternatingRowColors(true);
+        view->setShowGrid(false);
+        view->setWordWrap(false);
+        view->verticalHeader()->hide();
+        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+        view->horizontalHeader()->setHighlightSections(false);
+        view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        view->horizontalHeader()->setStretchLastSection(true);
+        view->horizontalHeader()->setDefaultSectionSize(1000 / 15);
+        view->installEventFilter(this);
+        views_[i] = view;
+        layout->addWidget(view, 1);
+
+        counts_[i] = new QLabel(QStringLiteral("[ 0 ]"), page);
+        counts_[i]->setObjectName(QLatin1String(entry.countName));
+        counts_[i]->setAlignment(Qt::AlignCenter);
+        layout->addWidget(counts_[i]);
+
+        if (entry.list == OverviewList::Holidays) {
+            auto* legend = new QHBoxLayout();
+            legend->addStretch(1);
+            auto* swatch = new QLabel(page);
+            swatch->setObjectName(QStringLiteral("shpLegend"));
+            swatch->setFixedSize(22, 12);
+            swatch->setStyleSheet(
+                QStringLiteral("background: rgb(255,0,0); border: 1px solid black;"));
+            legend->addWidget(swatch);
+            lblLegend = new QLabel(page);
+            lblLegend->setObjectName(QStringLiteral("lblLegend"));
+            legend->addWidget(lblLegend);
+            legend->addStretch(1);
+            layout->addLayout(legend);
+        }
+        SSTab1->addTab(page, QString());
+    }
+
+    cmdDiffToClipboard = MakePictureButton(this, "cmdDiffToClipboard", PictureIcon::Clipboard);
+    cmdSave = MakePictureButton(this, "cmdSave", PictureIcon::Save);
+    cmdCancel = new QPushButton(this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setDefault(true);
+    cmdCancel->setMinimumWidth(100);
+
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(cmdDiffToClipboard);
+    buttons->addWidget(cmdSave);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(SSTab1, 1);
+    layout->addLayout(buttons);
+
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::hide);
+    connect(cmdDiffToClipboard, &QPushButton::clicked, this, &FrmOverviewDiff::CopyAllToClipboard);
+    connect(cmdSave, &QPushButton::clicked, this, &FrmOverviewDiff::SaveToFile);
+
+    ApplyCaptions();
+    ClearViews();
+}
+
+void FrmOverviewDiff::ApplyCaptions() {
+    setWindowTitle(T(252));
+    for (const ListKind& entry : kLists) {
+        SSTab1->setTabText(static_cast<int>(entry.list), T(entry.captionText));
+    }
+    lblLegend->setText(T(265));
+    cmdDiffToClipboard->setToolTip(T(118));
+    cmdSave->setToolTip(T(301));
+    cmdCancel->setText(T(251));
+}
+
+void FrmOverviewDiff::ClearViews() {
+    SetLists(std::make_shared<OverviewLists>());
+}
+
+void FrmOverviewDiff::SetLists(std::shared_ptr<const OverviewLists> lists) {
+    lists_ = lists ? std::move(lists) : std::make_shared<OverviewLists>();
+    for (auto* model : models_) model->SetLists(lists_);
+    UpdateCountLabels();
+}
+
+void FrmOverviewDiff::UpdateCountLabels() {
+    for (const ListKind& entry : kLists) {
+        counts_[static_cast<std::size_t>(entry.list)]->setText(Q(lists_->CountLabel(entry.list)));
+    }
+}
+
+void FrmOverviewDiff::SizeColumns() {
+    for (auto list : {OverviewList::Holidays, OverviewList::Workdays, OverviewList::Saturdays,
+                      OverviewList::Sundays, OverviewList::BridgingDays}) {
+        AutoSizeColumn(ListView(list));
+    }
+}
+
+void FrmOverviewDiff::AutoSizeColumn(QTableView* view) {
+    auto* model = view->model();
+    const int rows = model->rowCount();
+    const int columns = model->columnCount();
+    const int step = std::max(1, rows / kSizingSample);
+    const QFontMetrics metrics(view->font());
+    const int padding =
+        2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 12;
+    for (int column = 0; column < columns; ++column) {
+        int widest = 0;
+        for (int row = 0; row < rows; row += step) {
+            widest = std::max(
+                widest, metrics.horizontalAdvance(model->index(row, column).data().toString()));
+        }
+        if (rows > 0) {
+            widest = std::max(widest, metrics.horizontalAdvance(
+                                          model->index(rows - 1, column).data().toString()));
+        }
+        // An empty list keeps readable headers rather than collapsing to nothing.
+        const int header =
+            metrics.horizontalAdvance(model->headerData(column, Qt::Horizontal).toString());
+        view->setColumnWidth(column, std::max(widest, rows == 0 ? header : 0) + padding);
+    }
+    view->viewport()->update();
+}
+
+std::string FrmOverviewDiff::BuildOverviewText() const {
+    const auto pickers = pickerTexts_();
+    return qw::BuildOverviewText(*lists_, pickers.first, pickers.second, AppLanguage());
+}
+
+void FrmOverviewDiff::CopyAllToClipboard() {
+    BusyCursor busy;
+    const QString text = Q(BuildOverviewText());
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+    cmdCancel->setFocus();
+}
+
+void FrmOverviewDiff::SaveToFile() {
+    BusyCursor busy;
+    const auto fileName = Dialogs::Get().SaveFileName(this, T(302), saveMemory_.lastFileName);
+    if (fileName && !fileName->isEmpty()) {
+        saveMemory_.lastFileName = *fileName;
+        QString error;
+        if (!WriteOverviewFile(*fileName, *lists_, pickerTexts_(), &error)) {
+            Dialogs::Get().Message(this, *fileName + QStringLiteral("\n\n") + error, T(101),
+                                   Dialogs::Icon::Warning);
+        }
+    }
+    cmdCancel->setFocus();
+}
+
+bool FrmOverviewDiff::CopySelectedRow(OverviewList list) {
+    QTableView* view = ListView(list);
+    const auto selected = view->selectionModel()->selectedRows();
+    if (selected.isEmpty()) return false;
+    const std::string text =
+        OverviewRowCopyText(*lists_, list, static_cast<std::size_t>(selected.first().row()));
+    if (text.empty()) return false;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(Q(text));
+    return true;
+}
+
+bool FrmOverviewDiff::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_C && key->modifiers() == Qt::ControlModifier) {
+            for (const ListKind& entry : kLists) {
+                if (watched == ListView(entry.list)) {
+                    // The bridging-day list has no copy key; the key is swallowed all the same
+                    // so that the view does not copy a single cell instead.
+                    if (entry.list != OverviewList::BridgingDays) CopySelectedRow(entry.list);
+                    return true;
+                }
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace qw::gui

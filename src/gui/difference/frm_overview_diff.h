@@ -1,0 +1,73 @@
+#pragma once
+// The overview window: the days behind the counts of the last difference calculation, one
+// list per kind (working days, Saturdays, Sundays, holidays, bridging days), with their
+// counts, and the whole as text on the clipboard or in a file.
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/difference/overview_lists.h"
+#include "gui/app/text_file_saver.h"
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+namespace qw::gui {
+
+class OverviewModel;
+
+class FrmOverviewDiff : public QDialog {
+    Q_OBJECT
+  public:
+    // The texts of the start and end pickers at the moment of a copy or save.
+    using PickerTexts = std::function<std::pair<std::string, std::string>()>;
+
+    FrmOverviewDiff(PickerTexts pickerTexts, QWidget* parent);
+
+    // Empties the five lists ("[ 0 ]").
+    void ClearViews();
+    // The lists of a calculation; the window shows them until the next one.
+    void SetLists(std::shared_ptr<const OverviewLists> lists);
+    const OverviewLists& Lists() const { return *lists_; }
+    // Every column fitted to its widest cell text.
+    void SizeColumns();
+
+    // The clipboard text of all five lists.
+    std::string BuildOverviewText() const;
+    void CopyAllToClipboard();  // cmdDiffToClipboard
+    void SaveToFile();          // cmdSave
+    // Ctrl+C in a list: the selected row. False when nothing was copied.
+    bool CopySelectedRow(OverviewList list);
+
+    QTableView* ListView(OverviewList list) const { return views_[static_cast<std::size_t>(list)]; }
+    QLabel* CountLabel(OverviewList list) const { return counts_[static_cast<std::size_t>(list)]; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void ApplyCaptions();
+    void AutoSizeColumn(QTableView* view);
+    void UpdateCountLabels();
+
+    PickerTexts pickerTexts_;
+    std::shared_ptr<const OverviewLists> lists_;
+    SaveDialogMemory saveMemory_;  // the window's own save dialog
+
+    QTabWidget* SSTab1 = nullptr;
+    std::array<QTableView*, kOverviewListCount> views_{};
+    std::array<OverviewModel*, kOverviewListCount> models_{};
+    std::array<QLabel*, kOverviewListCount> counts_{};
+    QLabel* lblLegend = nullptr;
+    QPushButton* cmdDiffToClipboard = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdCancel = nullptr;
+};
+
+}  // namespace qw::gui

@@ -1,0 +1,99 @@
+#pragma once
+// A main window started the way the program starts it, with a frozen clock, scripted
+// dialogs and a settings file of its own.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "gui/app/app_context.h"
+#include "gui/app/frm_main.h"
+#include "gui/app/settings_store.h"
+#include "gui/app/startup.h"
+#include "gui/difference/date_line_edit.h"
+#include "gui/difference/diff_tab.h"
+#include "gui/difference/filtered_line_edit.h"
+#include "gui/difference/frm_history.h"
+#include "gui/difference/frm_overview_diff.h"
+#include "gui/difference/result_line_edit.h"
+// GCC at -O3 takes the optional answers of the scripted dialogs for uninitialised.
+#include "gui/support/scripted_dialogs.h"
+
+namespace qw::gui::test {
+
+// 15.06.2010 10:00, a Tuesday.
+inline QDateTime FixedNow() {
+    return QDateTime(QDate(2010, 6, 15), QTime(10, 0));
+}
+
+// Removes the settings file so that the next start finds an empty store.
+inline void ForgetSettings() {
+    const QString file = SettingsStore().FileName();
+    QFile::remove(file);
+}
+
+inline void WriteSettings(
+    std::initializer_list<std::tuple<const char*, const char*, const char*>> values) {
+    SettingsStore store;
+    for (const auto& [section, key, value] : values) {
+        store.Write(QString::fromUtf8(section), QString::fromUtf8(key), QString::fromUtf8(value));
+    }
+    store.Sync();
+}
+
+inline QString ReadSetting(const char* section, const char* key) {
+    return SettingsStore().Read(QString::fromUtf8(section), QString::fromUtf8(key),
+                                QStringLiteral("<missing>"));
+}
+
+template <typename W>
+W* Find(QWidget* root, const char* name) {
+    W* widget = root->findChild<W*>(QString::fromUtf8(name));
+    if (widget == nullptr) qFatal("no control named %s", name);
+    return widget;
+}
+
+// Replaces the text of a field as the user would: select all, type.
+inline void TypeInto(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+struct Started {
+    ScriptedDialogs dialogs;
+    std::unique_ptr<FrmMain> window;
+    bool ok = false;
+
+    Started() {
+        SetNowForTesting(FixedNow());
+        window = std::make_unique<FrmMain>();
+        ok = RunStartupSequence(*window);
+    }
+    DiffTab& tab() { return *window->diffTab(); }
+    QString Field(const char* name) { return Find<QLineEdit>(window.get(), name)->text(); }
+    bool IsRed(const char* name) { return Find<ResultLineEdit>(window.get(), name)->IsRed(); }
+    // Types both dates and presses "Berechnen".
+    void Calculate(const QString& start, const QString& end) {
+        TypeInto(tab().txtDatum1, start);
+        TypeInto(tab().txtDatum2, end);
+        QTest::mouseClick(tab().cmdCalc, Qt::LeftButton);
+    }
+};
+
+// Where tests put the files they write and the screenshots.
+inline QString TestDir() {
+    QString dir = qEnvironmentVariable("QW_TEST_TMP");
+    if (dir.isEmpty()) dir = QDir::tempPath() + QStringLiteral("/qw_gui_tests");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+}  // namespace qw::gui::test

@@ -1,0 +1,444 @@
+#include <QApplication>
+#include <QButtonGroup>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <QCalendarWidget>
+#include <QTableView>
+#include "engine/difference/difference.h"
+#include "gui/difference/label_progress.h"
+#include "gui/main_window_fixture.h"
+
+using namespace qw::gui;
+using namespace qw::gui::test;
+
+namespace {
+
+constexpr qw::ResultField kFields[] = {
+    qw::ResultField::StartDate,    qw::ResultField::EndDate,  qw::ResultField::Years,
+    qw::ResultField::Months,       qw::ResultField::Weeks,    qw::ResultField::Days,
+    qw::ResultField::Hours,        qw::ResultField::Minutes,  qw::ResultField::Quarters,
+    qw::ResultField::Hierarchical, qw::ResultField::Workdays, qw::ResultField::CalendarWeeks,
+    qw::ResultField::Saturdays,    qw::ResultField::Sundays,  qw::ResultField::Holidays,
+    qw::ResultField::BridgingDays,
+};
+
+}  // namespace
+
+class TestDiffTab : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        SetAppLanguage(qw::Language::German);
+        ForgetSettings();
+    }
+
+    // The tab writes exactly what the engine computes for the inputs it holds, and marks
+    // exactly the fields the engine marks.
+    void fieldsShowTheEngineResult_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("bis") << "15.06.2000"
+                             << "01.01.2010" << 0 << ""
+                             << "";
+        QTest::newRow("reversed") << "21.06.2010"
+                                  << "14.06.2010" << 0 << ""
+                                  << "";
+        QTest::newRow("plus") << "15.06.2010"
+                              << "" << 1 << "10"
+                              << "Bayern";
+        QTest::newRow("minus") << "31.03.2010"
+                               << "" << 2 << "30"
+                               << "Sachsen";
+        QTest::newRow("slashes") << "1/5/2010"
+                                 << "30/5/2010" << 0 << ""
+                                 << "Hessen";
+    }
+    void fieldsShowTheEngineResult() {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(int, mode);
+        QFETCH(QString, count);
+        QFETCH(QString, state);
+        Started s;
+        DiffTab& tab = s.tab();
+        tab.SetMode(static_cast<qw::DiffMode>(mode));
+        if (!state.isEmpty()) tab.cboHolidayRestriction->setCurrentText(state);
+        TypeInto(mode == 1 ? tab.txtPlusDays : tab.txtMinusDays, count);
+        TypeInto(tab.txtDatum1, start);
+        if (mode == 0) TypeInto(tab.txtDatum2, end);
+        const qw::DifferenceResult expected = qw::CalculateDifference(tab.ReadInputs(), nullptr);
+        QTest::mouseClick(tab.cmdCalc, Qt::LeftButton);
+        QCOMPARE(expected.outcome, qw::DiffOutcome::Done);
+        for (qw::ResultField field : kFields) {
+            const char* name = qw::ResultFieldName(field);
+            QCOMPARE(s.Field(name), Q(expected.Field(field)));
+            QCOMPARE(s.IsRed(name), expected.IsRed(field));
+        }
+        if (expected.newEndText) QCOMPARE(tab.txtDatum2->text(), Q(*expected.newEndText));
+    }
+
+    void knownDifferenceReadsAsTheUserExpects() {
+        Started s;
+        s.Calculate(QStringLiteral("15.06.2000"), QStringLiteral("01.01.2010"));
+        QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("3488"));
+        QCOMPARE(s.Field("txtJahre"), QStringLiteral("9,55"));
+        QCOMPARE(s.Field("txtHierarchical"), QStringLiteral("9 Jahre, 6 Monate, 2 Wochen, 3 Tage"));
+        QCOMPARE(s.Field("txtStartDate"), QStringLiteral("Donnerstag, 15. Juni 2000"));
+        QVERIFY(!s.IsRed("txtErgebnis"));
+    }
+
+    void negativeResultsTurnRedAndBackToBlack() {
+        Started s;
+        s.Calculate(QStringLiteral("21.06.2010"), QStringLiteral("14.06.2010"));
+        QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("-8"));
+        for (const char* red :
+             {"txtErgebnis", "txtJahre", "txtMonate", "txtWeeks", "txtQuarters", "txtStunden",
+              "txtMinuten", "txtWorkdays", "txtCalendarWeeks", "txtHierarchical"}) {
+            QVERIFY2(s.IsRed(red), red);
+        }
+        for (const char* black : {"txtCountSaturdays", "txtCountSundays", "txtFeiertageErgebnis"}) {
+            QVERIFY2(!s.IsRed(black), black);
+        }
+        QCOMPARE(s.Field("txtHierarchical"), QStringLiteral("1 Woche"));
+        s.Calculate(QStringLiteral("14.06.2010"), QStringLiteral("21.06.2010"));
+        QVERIFY(!s.IsRed("txtErgebnis"));
+        QVERIFY(!s.IsRed("txtHierarchical"));
+    }
+
+    void modeSwitchingEnablesTheRightInputs_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("end");
+        QTest::addColumn<bool>("plus");
+        QTest::addColumn<bool>("minus");
+        QTest::addColumn<bool>("unit");
+        QTest::newRow("bis") << 0 << true << false << false << false;
+        QTest::newRow("plus") << 1 << false << true << false << true;
+        QTest::newRow("minus") << 2 << false << false << true << true;
+    }
+    void modeSwitchingEnablesTheRightInputs() {
+        QFETCH(int, mode);
+        QFETCH(bool, end);
+        QFETCH(bool, plus);
+        QFETCH(bool, minus);
+        QFETCH(bool, unit);
+        Started s;
+        DiffTab& tab = s.tab();
+        QTest::mouseClick(tab.optDiffButtons[static_cast<std::size_t>(mode)], Qt::LeftButton);
+        QCOMPARE(tab.txtDatum2->isEnabled(), end);
+        QCOMPARE(tab.lblDateFormat->isEnabled(), end);
+        QCOMPARE(tab.txtPlusDays->isEnabled(), plus);
+        QCOMPARE(tab.lblDaysPlus->isEnabled(), plus);
+        QCOMPARE(tab.txtMinusDays->isEnabled(), minus);
+        QCOMPARE(tab.lblDaysMinus->isEnabled(), minus);
+        QCOMPARE(tab.cboUnit->isEnabled(), unit);
+        // With the unit "Tage" working days can be chosen in every mode.
+        QVERIFY(tab.chkPMInWorkdays->isEnabled());
+    }
+
+    void unitOtherThanDaysClearsWorkdayCounting() {
+        Started s;
+        DiffTab& tab = s.tab();
+        QTest::mouseClick(tab.optDiffButtons[1], Qt::LeftButton);
+        tab.chkPMInWorkdays->setChecked(true);
+        tab.cboUnit->setCurrentIndex(2);  // Monate
+        QVERIFY(!tab.chkPMInWorkdays->isChecked());
+        QVERIFY(!tab.chkPMInWorkdays->isEnabled());
+        tab.cboUnit->setCurrentIndex(0);  // Tage
+        QVERIFY(tab.chkPMInWorkdays->isEnabled());
+        QVERIFY(!tab.chkPMInWorkdays->isChecked());
+    }
+
+    void keyFiltersBeepAndDrop_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("date digits and separators") << "txtDatum1"
+                                                    << "1.2/2010"
+                                                    << "1.2/2010" << 0;
+        QTest::newRow("date letter") << "txtDatum1"
+                                     << "1a"
+                                     << "1" << 1;
+        QTest::newRow("end date minus and blank") << "txtDatum2"
+                                                  << "-1 2"
+                                                  << "12" << 2;
+        QTest::newRow("count digits") << "txtPlusDays"
+                                      << "42"
+                                      << "42" << 0;
+        QTest::newRow("count minus") << "txtPlusDays"
+                                     << "-5"
+                                     << "5" << 1;
+        QTest::newRow("count point") << "txtMinusDays"
+                                     << "1.5"
+                                     << "15" << 1;
+        QTest::newRow("subtractable days letter") << "txtSubDays"
+                                                  << "x3"
+                                                  << "3" << 1;
+    }
+    void keyFiltersBeepAndDrop() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(int, beeps);
+        Started s;
+        QTest::mouseClick(s.tab().optDiffButtons[field == "txtMinusDays"  ? 2
+                                                 : field == "txtPlusDays" ? 1
+                                                                          : 0],
+                          Qt::LeftButton);
+        auto* edit = Find<FilteredLineEdit>(s.window.get(), field.toUtf8().constData());
+        QSignalSpy rejected(edit, &FilteredLineEdit::keyRejected);
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), kept);
+        QCOMPARE(rejected.count(), beeps);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), kept.chopped(1));
+    }
+
+    void selectorsIgnoreTypedKeys() {
+        Started s;
+        DiffTab& tab = s.tab();
+        QTest::mouseClick(tab.optDiffButtons[1], Qt::LeftButton);
+        tab.cboUnit->setFocus();
+        QTest::keyClicks(tab.cboUnit, QStringLiteral("Mo"));
+        QCOMPARE(tab.cboUnit->currentText(), QStringLiteral("Tage"));
+        tab.cboHolidayRestriction->setFocus();
+        QTest::keyClicks(tab.cboHolidayRestriction, QStringLiteral("Bay"));
+        QCOMPARE(tab.cboHolidayRestriction->currentText(), QStringLiteral("<Alle einheitlichen>"));
+    }
+
+    void optionClicksRecalculateButNotWhileLoading() {
+        Started s;
+        DiffTab& tab = s.tab();
+        s.Calculate(QStringLiteral("14.06.2010"), QStringLiteral("20.06.2010"));
+        QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("5"));
+        QTest::mouseClick(tab.chkSixDayWeek, Qt::LeftButton);
+        QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("6"));
+        TypeInto(tab.txtSubDays, QStringLiteral("2"));
+        QTest::mouseClick(tab.chkSubDays, Qt::LeftButton);
+        QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("4"));
+        tab.cboHolidayRestriction->setCurrentText(QStringLiteral("Bayern"));
+        QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("4"));
+
+        s.window->IsLoading = true;
+        QTest::mouseClick(tab.chkSixDayWeek, Qt::LeftButton);
+        QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("4"));
+        s.window->IsLoading = false;
+    }
+
+    // In mode "plus" the start date is enough for the include-start option; the
+    // subtractable days wait for both dates.
+    void optionClicksNeedTheirDates() {
+        Started s;
+        DiffTab& tab = s.tab();
+        QTest::mouseClick(tab.optDiffButtons[1], Qt::LeftButton);
+        TypeInto(tab.txtPlusDays, QStringLiteral("10"));
+        TypeInto(tab.txtDatum1, QStringLiteral("15.06.2010"));
+        tab.txtDatum2->setText(QStringLiteral("kein"));
+        QTest::mouseClick(tab.chkSubDays, Qt::LeftButton);
+        QCOMPARE(tab.txtDatum2->text(), QStringLiteral("kein"));
+        QTest::mouseClick(tab.chkIncludeStartdate, Qt::LeftButton);
+        QCOMPARE(tab.txtDatum2->text(), QStringLiteral("25.06.2010"));
+        QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("10"));
+    }
+
+    void enterKeysCalculate() {
+        Started s;
+        DiffTab& tab = s.tab();
+        TypeInto(tab.txtDatum1, QStringLiteral("14.06.2010"));
+        TypeInto(tab.txtDatum2, QStringLiteral("21.06.2010"));
+        QTest::keyClick(tab.txtDatum2, Qt::Key_Return);
+        QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("8"));
+        // Enter in the start date presses the default button "Berechnen".
+        TypeInto(tab.txtDatum1, QStringLiteral("15.06.2010"));
+        QTest::keyClick(tab.txtDatum1, Qt::Key_Return);
+        QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("7"));
+        TypeInto(tab.txtSubDays, QStringLiteral("1"));
+        tab.chkSubDays->blockSignals(true);
+        tab.chkSubDays->setChecked(true);
+        tab.chkSubDays->blockSignals(false);
+        QTest::keyClick(tab.txtSubDays, Qt::Key_Enter);
+        QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("4"));
+    }
+
+    void inputErrorsShowTheirMessage() {
+        Started s;
+        DiffTab& tab = s.tab();
+        QTest::mouseClick(tab.optDiffButtons[1], Qt::LeftButton);
+        tab.txtPlusDays->clear();
+        const QString before = s.Field("txtErgebnis");
+        QTest::mouseClick(tab.cmdCalc, Qt::LeftButton);
+        QCOMPARE(s.dialogs.shown.back().text, QStringLiteral("Bitte Zahlen eingeben!"));
+        QCOMPARE(s.dialogs.shown.back().title, QStringLiteral("Tage?"));
+        QCOMPARE(s.Field("txtErgebnis"), before);
+        QVERIFY(tab.txtPlusDays->hasFocus() || QApplication::focusWidget() == nullptr ||
+                !s.window->isActiveWindow());
+
+        QTest::mouseClick(tab.optDiffButtons[0], Qt::LeftButton);
+        TypeInto(tab.txtDatum1, QStringLiteral("31.02.2010"));
+        QTest::mouseClick(tab.cmdCalc, Qt::LeftButton);
+        QCOMPARE(s.dialogs.shown.back().text, QStringLiteral("Kein gültiges Datum"));
+        QVERIFY(tab.cmdCalc->isEnabled());
+        QVERIFY(s.window->Tabs()->isEnabled());
+    }
+
+    void englishTextsSkipTheCheckAndFail() {
+        SetAppLanguage(qw::Language::English);
+        Started s;
+        DiffTab& tab = s.tab();
+        QTest::mouseClick(tab.optDiffButtons[1], Qt::LeftButton);
+        tab.txtPlusDays->clear();
+        QTest::mouseClick(tab.cmdCalc, Qt::LeftButton);
+        QCOMPARE(s.dialogs.shown.back().text, QStringLiteral("Error"));
+        QCOMPARE(s.dialogs.shown.back().title, QStringLiteral("QW Date Calculator"));
+        QVERIFY(tab.cmdCalc->isEnabled());
+        QVERIFY(s.window->Tabs()->isEnabled());
+        QVERIFY(tab.lblProgress->isHidden());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void resetAsksFirst() {
+        Started s;
+        DiffTab& tab = s.tab();
+        s.Calculate(QStringLiteral("21.06.2010"), QStringLiteral("14.06.2010"));
+        tab.chkSixDayWeek->setChecked(true);
+        tab.chkSaveValues->setChecked(true);
+
+        s.dialogs.yesNoAnswers = {false};
+        QTest::mouseClick(tab.cmdResetValues, Qt::LeftButton);
+        QCOMPARE(s.dialogs.shown.back().text,
+                 QStringLiteral("Wirklich alle eingegebenen Werte löschen?"));
+        QCOMPARE(s.dialogs.shown.back().title, QStringLiteral("Werte löschen"));
+        QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("-8"));
+        QVERIFY(tab.chkSixDayWeek->isChecked());
+
+        s.dialogs.yesNoAnswers = {true};
+        QTest::mouseClick(tab.cmdResetValues, Qt::LeftButton);
+        QCOMPARE(tab.txtDatum1->text(), QStringLiteral("15.06.2010"));
+        QCOMPARE(tab.txtDatum2->text(), QStringLiteral("15.06.2010"));
+        QCOMPARE(tab.Mode(), qw::DiffMode::Until);
+        QVERIFY(!tab.chkSixDayWeek->isChecked());
+        QVERIFY(!tab.chkSaveValues->isChecked());
+        QVERIFY(tab.chkIncludeStartdate->isChecked());
+        for (const char* name :
+             {"txtErgebnis", "txtJahre", "txtWorkdays", "txtBridgingDaysResult"}) {
+            QCOMPARE(s.Field(name), QStringLiteral("0"));
+            QVERIFY(!s.IsRed(name));
+        }
+        // The option clicks of the reset ran the calculation's equal-dates exit (which also
+        // zeroed the bridging days); the reset itself ends with "-" in the reading.
+        QCOMPARE(s.Field("txtHierarchical"), QStringLiteral("-"));
+        QCOMPARE(tab.OverviewWindow()->Lists().RowCount(qw::OverviewList::Workdays), 0u);
+    }
+
+    // The whole date range: the window is locked while it runs, shows its progress a few
+    // times, and is given back afterwards.
+    void wholeRangeLocksTheWindowWhileItRuns() {
+        Started s;
+        DiffTab& tab = s.tab();
+        tab.SetProgressInterval(20);
+        TypeInto(tab.txtDatum1, QStringLiteral("01.01.0100"));
+        TypeInto(tab.txtDatum2, QStringLiteral("31.12.9999"));
+        bool sawLocked = false;
+        bool sawUnlocked = false;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, this, [&] {
+            if (!tab.IsCalculating()) return;
+            const bool locked = !s.window->Tabs()->isEnabled() && !tab.cmdCalc->isEnabled() &&
+                                QApplication::overrideCursor() != nullptr;
+            (locked ? sawLocked : sawUnlocked) = true;
+        });
+        probe.start(1);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(tab.cmdCalc, Qt::LeftButton);
+        qInfo("whole range through the window (progress every 20 ms): %lld ms",
+              static_cast<long long>(clock.elapsed()));
+        QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("3615900"));
+        QVERIFY(!sawUnlocked);
+        QVERIFY(sawLocked);
+        QVERIFY(s.window->Tabs()->isEnabled());
+        QVERIFY(tab.cmdCalc->isEnabled());
+        QVERIFY(tab.lblProgress->isHidden());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QCOMPARE(tab.OverviewWindow()->Lists().RowCount(qw::OverviewList::Sundays), 516557u);
+
+        const QString file = TestDir() + QStringLiteral("/diff_tab_whole_range.png");
+        QVERIFY(s.window->grab().save(file));
+    }
+
+    void closingDuringACalculationWaitsForItsEnd() {
+        Started s;
+        DiffTab& tab = s.tab();
+        tab.chkSaveValues->setChecked(true);
+        tab.SetProgressInterval(20);  // let the window system in often
+        TypeInto(tab.txtDatum1, QStringLiteral("01.01.0100"));
+        TypeInto(tab.txtDatum2, QStringLiteral("31.12.9999"));
+        bool closedWhileRunning = false;
+        QString progressSeen;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, this, [&] {
+            if (!tab.IsCalculating() || closedWhileRunning) return;
+            if (tab.lblProgress->isVisible()) progressSeen = tab.lblProgress->text();
+            closedWhileRunning = true;
+            s.window->close();
+            QVERIFY(s.window->isVisible());
+        });
+        probe.start(1);
+        QTest::mouseClick(tab.cmdCalc, Qt::LeftButton);
+        probe.stop();
+        if (!closedWhileRunning) QSKIP("the calculation ended before the window could be closed");
+        QVERIFY2(progressSeen.startsWith(QStringLiteral("Berechne ")), qPrintable(progressSeen));
+        QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("3615900"));
+        QTRY_VERIFY(!s.window->isVisible());
+        QCOMPARE(ReadSetting("DiffValues", "EndDate"), QStringLiteral("31.12.9999"));
+    }
+
+    // Millions of per-day lines cost only a few repaints; the last line is shown at the end.
+    void progressRepaintsAreThrottled() {
+        QLabel label;
+        LabelProgress progress(&label, 200);
+        QElapsedTimer clock;
+        clock.start();
+        for (qw::Day day = 0; day < 2000000; ++day) progress.Show(233, day);
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY(progress.Repaints() <= elapsed / 200 + 1);
+        progress.Show(237, std::nullopt);
+        progress.Flush();
+        QCOMPARE(label.text(), QStringLiteral("Berechne Feiertage "));
+    }
+
+    void calendarDropDownPutsTheChosenDay() {
+        Started s;
+        DiffTab& tab = s.tab();
+        tab.txtDatum2->ShowCalendarPopup();
+        QCalendarWidget* calendar = tab.txtDatum2->CalendarPopup();
+        QVERIFY(calendar->isVisible());
+        QCOMPARE(calendar->selectedDate(), QDate(2010, 6, 15));
+        QVERIFY(calendar->window()->grab().save(TestDir() + QStringLiteral("/date_popup.png")));
+        calendar->setSelectedDate(QDate(2010, 12, 24));
+        QTest::keyClick(calendar->findChild<QTableView*>(), Qt::Key_Return);
+        QCOMPARE(tab.txtDatum2->text(), QStringLiteral("24.12.2010"));
+        QVERIFY(!calendar->isVisible());
+        QCOMPARE(tab.txtEndDate->text(), QStringLiteral("Freitag, 24. Dezember 2010"));
+    }
+
+    void screenshotAfterRedCalculation() {
+        Started s;
+        s.tab().cboHolidayRestriction->setCurrentText(QStringLiteral("Bayern"));
+        s.Calculate(QStringLiteral("24.12.2011"), QStringLiteral("01.06.2010"));
+        const QString file = TestDir() + QStringLiteral("/diff_tab_red.png");
+        QVERIFY(s.window->grab().save(file));
+        qInfo("screenshot: %s", qPrintable(file));
+    }
+};
+
+QTEST_MAIN(TestDiffTab)
+#include "test_diff_tab.moc"

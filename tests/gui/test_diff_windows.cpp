@@ -1,0 +1,258 @@
+// The overview and history windows and the report of the date-difference tab: what they
+// show, and what they put on the clipboard and into files.
+
+#include <QClipboard>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QTimer>
+
+#include "engine/core/windows1252.h"
+#include "engine/difference/difference_report.h"
+#include "engine/difference/overview_text.h"
+#include "gui/main_window_fixture.h"
+
+using namespace qw::gui;
+using namespace qw::gui::test;
+
+namespace {
+
+QByteArray FileBytes(const QString& name) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+QByteArray Bytes(const std::string& s) {
+    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString Clipboard() {
+    return QGuiApplication::clipboard()->text();
+}
+
+}  // namespace
+
+class TestDiffWindows : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        SetAppLanguage(qw::Language::German);
+        ForgetSettings();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void overviewListsTheCountedDays() {
+        Started s;
+        s.Calculate(QStringLiteral("10.05.2010"), QStringLiteral("16.05.2010"));
+        FrmOverviewDiff* overview = s.tab().OverviewWindow();
+        overview->show();
+        QCOMPARE(Find<QLabel>(overview, "lblWorkDaysCounts")->text(), QStringLiteral("[ 4 ]"));
+        QCOMPARE(Find<QLabel>(overview, "lblSaturdaysCount")->text(), QStringLiteral("[ 1 ]"));
+        QCOMPARE(Find<QLabel>(overview, "lblHolidaysCount")->text(), QStringLiteral("[ 1 ]"));
+        QCOMPARE(Find<QLabel>(overview, "lblBridgingDaysCount")->text(), QStringLiteral("[ 1 ]"));
+        auto* workdays = Find<QTableView>(overview, "lvwWorkdays");
+        QCOMPARE(workdays->model()->rowCount(), 4);
+        QCOMPARE(workdays->model()->index(0, 0).data().toString(), QStringLiteral("10.05.2010"));
+        QCOMPARE(workdays->model()->index(0, 1).data().toString(),
+                 QStringLiteral("Montag, 10. Mai 2010"));
+        auto* holidays = Find<QTableView>(overview, "lvwFeiertage");
+        QCOMPARE(holidays->model()->columnCount(), 4);
+        QCOMPARE(holidays->model()->headerData(2, Qt::Horizontal).toString(),
+                 QStringLiteral("Tag"));
+        QCOMPARE(holidays->model()->index(0, 0).data().toString(), QStringLiteral("13.05.2010"));
+        // Sized to the widest cell: the long date is readable in full.
+        QVERIFY(workdays->columnWidth(1) >= workdays->fontMetrics().horizontalAdvance(
+                                                QStringLiteral("Donnerstag, 13. Mai 2010")));
+        overview->hide();
+    }
+
+    void uncountedHolidaysAreRed() {
+        Started s;
+        s.Calculate(QStringLiteral("20.12.2010"), QStringLiteral("31.12.2010"));
+        auto* holidays = Find<QTableView>(s.tab().OverviewWindow(), "lvwFeiertage");
+        QCOMPARE(holidays->model()->rowCount(), 2);  // both Christmas days, on the weekend
+        const QVariant colour = holidays->model()->index(0, 0).data(Qt::ForegroundRole);
+        QCOMPARE(colour.value<QBrush>().color(), QColor(255, 0, 0));
+        QTest::mouseClick(s.tab().chkOnlyHolidaysNotSaturday, Qt::LeftButton);
+        QVERIFY(!holidays->model()->index(0, 0).data(Qt::ForegroundRole).isValid());
+    }
+
+    void overviewCopyAndSave() {
+        Started s;
+        s.Calculate(QStringLiteral("20.12.2010"), QStringLiteral("31.12.2010"));
+        FrmOverviewDiff* overview = s.tab().OverviewWindow();
+        // The period line takes the pickers as they stand now.
+        TypeInto(s.tab().txtDatum1, QStringLiteral("1.12.2010"));
+        QTest::mouseClick(Find<QPushButton>(overview, "cmdDiffToClipboard"), Qt::LeftButton);
+        const std::string expected = qw::BuildOverviewText(overview->Lists(), "1.12.2010",
+                                                           "31.12.2010", qw::Language::German);
+        QCOMPARE(Clipboard(), Q(expected));
+        QVERIFY(Clipboard().startsWith(QStringLiteral("Zeitraum: 01.12.2010 - 31.12.2010\r\n")));
+
+        const QString file = TestDir() + QStringLiteral("/overview.txt");
+        QFile::remove(file);
+        s.dialogs.saveAnswers = {std::nullopt};
+        QTest::mouseClick(Find<QPushButton>(overview, "cmdSave"), Qt::LeftButton);
+        QVERIFY(!QFile::exists(file));
+        s.dialogs.saveAnswers = {file};
+        QTest::mouseClick(Find<QPushButton>(overview, "cmdSave"), Qt::LeftButton);
+        QCOMPARE(s.dialogs.shown.back().text, QStringLiteral("Textdateien (*.txt)|*.txt"));
+        QCOMPARE(FileBytes(file), Bytes(qw::OverviewFileBytes(overview->Lists(), "1.12.2010",
+                                                              "31.12.2010", qw::Language::German)));
+        // The window's own dialog remembers the file; the main window's does not know it.
+        s.dialogs.saveAnswers = {std::nullopt};
+        QTest::mouseClick(Find<QPushButton>(overview, "cmdSave"), Qt::LeftButton);
+        QCOMPARE(s.dialogs.shown.back().title, file);
+        QVERIFY(s.window->saveMemory().lastFileName.isEmpty());
+    }
+
+    void unwritableFileIsReported() {
+        Started s;
+        s.Calculate(QStringLiteral("20.12.2010"), QStringLiteral("31.12.2010"));
+        const QString file = TestDir() + QStringLiteral("/no such folder/overview.txt");
+        s.dialogs.saveAnswers = {file};
+        QTest::mouseClick(Find<QPushButton>(s.tab().OverviewWindow(), "cmdSave"), Qt::LeftButton);
+        QCOMPARE(s.dialogs.Count(QStringLiteral("message")), 1);
+        QVERIFY(s.dialogs.shown.back().text.startsWith(file));
+        QVERIFY(!QFile::exists(file));
+
+        s.dialogs.saveAnswers = {file};
+        QTest::mouseClick(s.tab().cmdSaveDiffValues, Qt::LeftButton);
+        QCOMPARE(s.dialogs.Count(QStringLiteral("message")), 2);
+    }
+
+    void ctrlCCopiesTheSelectedRow() {
+        Started s;
+        s.Calculate(QStringLiteral("10.05.2010"), QStringLiteral("16.05.2010"));
+        FrmOverviewDiff* overview = s.tab().OverviewWindow();
+        overview->show();
+        auto* holidays = Find<QTableView>(overview, "lvwFeiertage");
+        QTest::keyClick(holidays, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(Clipboard(), QString());  // nothing selected, nothing copied
+        holidays->selectRow(0);
+        QTest::keyClick(holidays, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(Clipboard(),
+                 QStringLiteral("13.05.2010\tDonnerstag, 13. Mai 2010\tChristi Himmelfahrt\r\n"));
+        auto* workdays = Find<QTableView>(overview, "lvwWorkdays");
+        workdays->selectRow(1);
+        QTest::keyClick(workdays, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(Clipboard(), QStringLiteral("11.05.2010\tDienstag, 11. Mai 2010\r\n"));
+        auto* bridging = Find<QTableView>(overview, "lvwBridgingDays");
+        bridging->selectRow(0);
+        QTest::keyClick(bridging, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(Clipboard(), QStringLiteral("11.05.2010\tDienstag, 11. Mai 2010\r\n"));
+        overview->hide();
+    }
+
+    void detailsOpensModalAndEscHides() {
+        Started s;
+        s.Calculate(QStringLiteral("10.05.2010"), QStringLiteral("16.05.2010"));
+        bool wasModal = false;
+        bool escHid = false;
+        QTimer::singleShot(0, this, [&] {
+            FrmOverviewDiff* overview = s.tab().OverviewWindow();
+            wasModal = overview->isVisible() && overview->isModal();
+            QTest::keyClick(Find<QTableView>(overview, "lvwWorkdays"), Qt::Key_Escape);
+            escHid = !overview->isVisible();
+            if (!escHid) overview->hide();
+        });
+        QTest::mouseClick(s.tab().cmdDetails, Qt::LeftButton);
+        QVERIFY(wasModal);
+        QVERIFY(escHid);
+        QVERIFY(s.window->isVisible());  // Esc in the overview does not end the program
+        QCOMPARE(s.tab().OverviewWindow()->Lists().RowCount(qw::OverviewList::Workdays), 4u);
+    }
+
+    void historyShowsCopiesAndSavesTheLog() {
+        Started s;
+        s.Calculate(QStringLiteral("15.06.2000"), QStringLiteral("01.01.2010"));
+        FrmHistory* history = s.tab().HistoryWindow();
+        const qw::DifferenceResult expected =
+            qw::CalculateDifference(s.tab().ReadInputs(), nullptr);
+        QCOMPARE(Q(history->Log()), Q(*expected.history));
+        QVERIFY(history->Log().find("+ Wochen:  2\r\n") != std::string::npos);
+
+        // Modal from the button, not blocking from a double click on the reading.
+        bool wasModal = false;
+        QTimer::singleShot(0, this, [&] {
+            wasModal = history->isVisible() && QApplication::activeModalWidget() == history;
+            QTest::mouseClick(Find<QPushButton>(history, "cmdUnload"), Qt::LeftButton);
+        });
+        QTest::mouseClick(s.tab().cmdHistory, Qt::LeftButton);
+        QVERIFY(wasModal);
+        QVERIFY(!history->isVisible());
+        QTest::mouseDClick(s.tab().txtHierarchical, Qt::LeftButton);
+        QVERIFY(history->isVisible());
+        QVERIFY(history->grab().save(TestDir() + QStringLiteral("/history.png")));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+        QTest::mouseClick(Find<QPushButton>(history, "cmdToClipboard"), Qt::LeftButton);
+        QCOMPARE(Clipboard(), Q(history->Log()));
+        const QString file = TestDir() + QStringLiteral("/history.txt");
+        s.dialogs.saveAnswers = {file};
+        QTest::mouseClick(Find<QPushButton>(history, "cmdSave"), Qt::LeftButton);
+        QCOMPARE(FileBytes(file), Bytes(qw::ToWindows1252(history->Log() + "\r\n")));
+
+        // Equal dates keep the previous log.
+        s.Calculate(QStringLiteral("01.01.2011"), QStringLiteral("01.01.2011"));
+        QCOMPARE(Q(history->Log()), Q(*expected.history));
+        history->hide();
+    }
+
+    void reportCopyAndSaveShareTheMainSaveDialog() {
+        Started s;
+        s.Calculate(QStringLiteral("21.06.2010"), QStringLiteral("14.06.2010"));
+        QTest::mouseClick(s.tab().cmdDiffToClipboard, Qt::LeftButton);
+        const QStringList lines = Clipboard().split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 15);
+        QCOMPARE(lines[0], QStringLiteral("Startdatum: 21.06.2010 (Montag, 21. Juni 2010)"));
+        QCOMPARE(lines[2], QStringLiteral("Differenz in Jahren: -0,02"));
+        QCOMPARE(lines[9], QStringLiteral("Hierarchiedarstellung: 1 Woche"));
+
+        const QString file = TestDir() + QStringLiteral("/report.txt");
+        s.dialogs.saveAnswers = {file};
+        QTest::mouseClick(s.tab().cmdSaveDiffValues, Qt::LeftButton);
+        QCOMPARE(FileBytes(file), Bytes(qw::ToWindows1252(S(Clipboard()) + "\r\n")));
+        QCOMPARE(s.window->saveMemory().lastFileName, file);
+        // The next save of the main window opens with that name; cancelling writes nothing.
+        QFile::remove(file);
+        s.dialogs.saveAnswers = {std::nullopt};
+        QTest::mouseClick(s.tab().cmdSaveDiffValues, Qt::LeftButton);
+        QCOMPARE(s.dialogs.shown.back().title, file);
+        QVERIFY(!QFile::exists(file));
+    }
+
+    void englishReport() {
+        SetAppLanguage(qw::Language::English);
+        Started s;
+        s.Calculate(QStringLiteral("15.06.2000"), QStringLiteral("01.01.2010"));
+        QTest::mouseClick(s.tab().cmdDiffToClipboard, Qt::LeftButton);
+        QVERIFY(Clipboard().startsWith(QStringLiteral("Start date: 15.06.2000 (")));
+        QVERIFY(Clipboard().contains(QStringLiteral("\r\nDifference in years: 9,55\r\n")));
+    }
+
+    void screenshotOfALongRange() {
+        Started s;
+        s.tab().cboHolidayRestriction->setCurrentText(QStringLiteral("Bayern"));
+        s.Calculate(QStringLiteral("01.01.0100"), QStringLiteral("31.12.9999"));
+        FrmOverviewDiff* overview = s.tab().OverviewWindow();
+        QElapsedTimer clock;
+        clock.start();
+        overview->show();
+        QVERIFY(QTest::qWaitForWindowExposed(overview));
+        qInfo("overview with %zu working days shown in %lld ms",
+              overview->Lists().RowCount(qw::OverviewList::Workdays),
+              static_cast<long long>(clock.elapsed()));
+        for (int tab : {0, 3, 4}) {
+            overview->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(tab);
+            const QString file = TestDir() + QStringLiteral("/overview_long_range_%1.png").arg(tab);
+            QVERIFY(overview->grab().save(file));
+        }
+        overview->hide();
+    }
+};
+
+QTEST_MAIN(TestDiffWindows)
+#include "test_diff_windows.moc"
