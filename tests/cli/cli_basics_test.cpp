@@ -49,6 +49,19 @@ TEST(CliBasics, BadTodayIsRefused) {
     EXPECT_NE(bad.err.find("Not a valid date"), std::string::npos);
 }
 
+TEST(CliBasics, CommonOptionsMayFollowTheCommand) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"diff", "15.06.2010", "25.06.2010", "--lang", "en", "--today", "01.01.2010"},
+             {"info", "24.12.2006", "--lang", "en"},
+             {"holidays", "2024", "--lang", "en"},
+             {"states", "--lang", "en"}}) {
+        const CliRun r = RunArgs(args);
+        EXPECT_EQ(r.status, 0) << args[0] << ": " << r.err;
+    }
+    const CliRun info = RunArgs({"info", "24.12.2006", "--lang", "en"});
+    EXPECT_NE(info.out.find("Weekday"), std::string::npos) << info.out;
+}
+
 TEST(CliBasics, TheBuiltBinaryRuns) {
     const std::string command = std::string(QW_CLI_BINARY) + " --version";
     FILE* pipe = popen(command.c_str(), "r");
