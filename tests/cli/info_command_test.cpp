@@ -4,21 +4,13 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "cli_run.h"
 
 namespace qw::cli {
 namespace {
 
-struct InfoRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-InfoRun RunInfoArgs(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = RunCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using InfoRun = test::CliRun;
+const auto RunInfoArgs = test::RunArgs;
 
 TEST(InfoCommand, PrintsTheFifteenLineReport) {
     const InfoRun r = RunInfoArgs({"--lang", "de", "info", "1.1.2010"});

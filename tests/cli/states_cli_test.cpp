@@ -4,21 +4,13 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "cli_run.h"
 
 namespace qw::cli {
 namespace {
 
-struct CliResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliResult RunArgs(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = RunCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using CliResult = test::CliRun;
+using test::RunArgs;
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
