@@ -220,27 +220,37 @@ std::string FormatDate(Day d, std::string_view pattern, WeekStart start) {
 }
 
 std::string ShortDate(Day d) {
-    const Ymd ymd = YmdFromDay(d);
     std::string out;
     out.reserve(10);
+    AppendShortDate(out, d);
+    return out;
+}
+
+std::string LongDate(Day d) {
+    std::string out;
+    out.reserve(32);
+    AppendLongDate(out, d);
+    return out;
+}
+
+void AppendShortDate(std::string& out, Day d) {
+    const Ymd ymd = YmdFromDay(d);
     AppendTwoDigits(out, ymd.day);
     out += '.';
     AppendTwoDigits(out, ymd.month);
     out += '.';
     AppendYear(out, ymd.year);
-    return out;
 }
 
-std::string LongDate(Day d) {
+void AppendLongDate(std::string& out, Day d) {
     const Ymd ymd = YmdFromDay(d);
-    std::string out(GermanWeekdayName(WeekdayNumber(d)));
+    out += GermanWeekdayName(WeekdayNumber(d));
     out += ", ";
     AppendTwoDigits(out, ymd.day);
     out += ". ";
     out += GermanMonthName(ymd.month);
     out += ' ';
     AppendYear(out, ymd.year);
-    return out;
 }
 
 std::string FormatLongDate(std::string_view dateText) {

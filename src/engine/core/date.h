@@ -75,6 +75,9 @@ std::string FormatDate(Day d, std::string_view pattern, WeekStart start = WeekSt
 std::string ShortDate(Day d);
 // "Dienstag, 15. Juni 2010"
 std::string LongDate(Day d);
+// The same two forms appended to a buffer, for lists of millions of rows.
+void AppendShortDate(std::string& out, Day d);
+void AppendLongDate(std::string& out, Day d);
 // The long form of a date given as text; throws DateRangeError when it is no date.
 std::string FormatLongDate(std::string_view dateText);
 

@@ -12,43 +12,11 @@ std::string_view SlotName(int slot) {
     return StateHolidaySlotName(slot);
 }
 
-void AppendTwoDigits(std::string& out, int value) {
-    const char digits[2] = {static_cast<char>('0' + value / 10 % 10),
-                            static_cast<char>('0' + value % 10)};
-    out.append(digits, 2);
-}
-
-void AppendYear(std::string& out, int year) {
-    if (year < 0 || year > 9999) {
-        out += std::to_string(year);
-        return;
-    }
-    const char digits[4] = {
-        static_cast<char>('0' + year / 1000), static_cast<char>('0' + year / 100 % 10),
-        static_cast<char>('0' + year / 10 % 10), static_cast<char>('0' + year % 10)};
-    out.append(digits, 4);
-}
-
-void AppendShortDate(std::string& out, const Ymd& ymd) {
-    AppendTwoDigits(out, ymd.day);
-    out += '.';
-    AppendTwoDigits(out, ymd.month);
-    out += '.';
-    AppendYear(out, ymd.year);
-}
-
 // Short date, a tab and the long date: the first two cells of every row.
 void AppendDateCells(std::string& out, Day day) {
-    const Ymd ymd = YmdFromDay(day);
-    AppendShortDate(out, ymd);
+    AppendShortDate(out, day);
     out += '\t';
-    out += GermanWeekdayName(WeekdayNumber(day));
-    out += ", ";
-    AppendTwoDigits(out, ymd.day);
-    out += ". ";
-    out += GermanMonthName(ymd.month);
-    out += ' ';
-    AppendYear(out, ymd.year);
+    AppendLongDate(out, day);
 }
 
 void AppendBridgingText(std::string& out, Day holiday, int slot, bool after, Language language) {
@@ -56,7 +24,7 @@ void AppendBridgingText(std::string& out, Day holiday, int slot, bool after, Lan
     out += ' ';
     out += SlotName(slot);
     out += " (";
-    AppendShortDate(out, YmdFromDay(holiday));
+    AppendShortDate(out, holiday);
     out += ')';
 }
 
