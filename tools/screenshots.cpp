@@ -79,6 +79,9 @@ int main(int argc, char** argv) {
     QTemporaryDir configHome;
     if (!configHome.isValid()) return 1;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    // Qt warns on stderr without a runtime folder; the private temporary one will do.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(configHome.path()));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QW Date Calculator"));
     QApplication::setOrganizationName(QStringLiteral("QW Date Calculator"));

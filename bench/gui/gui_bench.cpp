@@ -202,11 +202,10 @@ bool MeasureWholeRange() {
     if (!overviewPaint.at || workdays == 0 || static_cast<std::size_t>(viewRows) != workdays)
         return false;
 
-    Row("gui: whole-range calculation through cmdCalc (0100-9999 Bayern)", Ms(*finished),
-        "about 1 s");
+    Row("gui: whole-range calculation through cmdCalc, Bayern", Ms(*finished), "about 1 s");
     Row("gui: same, until the results are painted", Ms(shown), "-");
     const QString label =
-        QStringLiteral("gui: cmdDetails to painted overview (%1 working-day rows)").arg(workdays);
+        QStringLiteral("gui: cmdDetails to painted overview (%1 rows)").arg(workdays);
     Row(qPrintable(label), Ms(*overviewPaint.at), "-");
     window->close();
     return true;
@@ -220,6 +219,9 @@ int main(int argc, char** argv) {
     QTemporaryDir configHome;
     if (!configHome.isValid()) return 1;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    // Qt warns on stderr without a runtime folder; the private temporary one will do.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(configHome.path()));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QW Date Calculator"));
     QApplication::setOrganizationName(QStringLiteral("QW Date Calculator"));
