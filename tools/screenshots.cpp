@@ -1,0 +1,128 @@
+// Starts the main window the way the program does, puts it into the states the README
+// shows and saves each as a PNG: difference.png, holidays.png, calendar.png.
+// Usage: screenshots OUTPUT_DIR   (German date settings, e.g. LANG=de_DE.UTF-8)
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <optional>
+
+#include "gui/app/app_context.h"
+#include "gui/app/calendar_tab.h"
+#include "gui/app/check_date_format.h"
+#include "gui/app/dialogs.h"
+#include "gui/app/frm_main.h"
+#include "gui/app/startup.h"
+#include "gui/difference/date_line_edit.h"
+#include "gui/difference/diff_tab.h"
+
+namespace {
+
+using qw::gui::Dialogs;
+
+// Nobody is there to answer: a dialog means the pictures would not show what they should.
+class FailingDialogs : public Dialogs {
+  public:
+    void Message(QWidget*, const QString& text, const QString&, Icon) override { Note(text); }
+    bool AskYesNo(QWidget*, const QString& text, const QString&, Icon) override {
+        Note(text);
+        return false;
+    }
+    std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&) override {
+        Note(QStringLiteral("save dialog"));
+        return std::nullopt;
+    }
+    std::optional<QString> InputText(QWidget*, const QString& prompt, const QString&,
+                                     const QString&) override {
+        Note(prompt);
+        return std::nullopt;
+    }
+    int count = 0;
+
+  private:
+    void Note(const QString& text) {
+        ++count;
+        std::fprintf(stderr, "screenshots: unexpected dialog: %s\n", qPrintable(text));
+    }
+};
+
+// Lets the window settle (layouts, paints, the X server) before a picture is taken.
+void Settle(int ms = 300) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool Save(QWidget& window, const QDir& dir, const char* name) {
+    Settle();
+    const QString file = dir.filePath(QString::fromUtf8(name));
+    if (!window.grab().save(file)) {
+        std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A settings folder of its own: the pictures show a first start, and the user's stored
+    // entries stay untouched.
+    QTemporaryDir configHome;
+    if (!configHome.isValid()) return 1;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    // Qt warns on stderr without a runtime folder; the private temporary one will do.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(configHome.path()));
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QW Date Calculator"));
+    QApplication::setOrganizationName(QStringLiteral("QW Date Calculator"));
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: screenshots OUTPUT_DIR\n");
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(dir.path())) {
+        std::fprintf(stderr, "screenshots: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    FailingDialogs dialogs;
+    Dialogs::Install(&dialogs);
+    // The program itself refuses other date settings; so do its pictures.
+    if (!qw::gui::CheckDateFormat(QLocale::system())) return 1;
+
+    // A fixed day keeps the pictures the same from run to run: Ascension Day 2026.
+    qw::gui::SetNowForTesting(QDateTime(QDate(2026, 5, 14), QTime(10, 30)));
+
+    qw::gui::FrmMain window;
+    if (!qw::gui::RunStartupSequence(window)) return 1;
+
+    // A reversed range: the counts come out negative and red.
+    qw::gui::DiffTab& tab = *window.diffTab();
+    tab.cboHolidayRestriction->setCurrentIndex(
+        tab.cboHolidayRestriction->findText(QStringLiteral("Bayern")));
+    tab.txtDatum1->setText(QStringLiteral("31.12.2026"));
+    tab.txtDatum2->setText(QStringLiteral("01.01.2026"));
+    tab.cmdCalc->click();
+    bool ok = Save(window, dir, "difference.png");
+
+    window.Tabs()->setCurrentIndex(qw::gui::FrmMain::kHolidayTab);
+    ok = ok && Save(window, dir, "holidays.png");
+
+    // The calendar with the two weeks from Ascension Day selected and read out in words.
+    const qw::Day from = qw::gui::TodayDay();
+    ok =
+        ok && window.calendarTab()->ShowRange(from, from + 13) && Save(window, dir, "calendar.png");
+
+    window.close();
+    Dialogs::Install(nullptr);
+    return ok && dialogs.count == 0 ? 0 : 1;
+}
