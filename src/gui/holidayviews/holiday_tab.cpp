@@ -141,27 +141,23 @@ void HolidayTab::BuildControls() {
     tmrHolidayShow->setObjectName(QStringLiteral("tmrHolidayShow"));
     tmrHolidayShow->setInterval(kHolidayShowPeriodMs);
 
-    // The disclaimer wraps onto two short lines so that the whole top row fits the tab.
-    lblWithoutWarranty->setWordWrap(true);
-    QFont small = lblWithoutWarranty->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    lblWithoutWarranty->setFont(small);
-    lblWithoutWarranty->setMinimumWidth(
-        QFontMetrics(small).horizontalAdvance(QStringLiteral("(Ergebnisse ohne")) + 4);
-
+    // The year and the picture buttons share the first row; the two calendar-file buttons
+    // have a row of their own so that every caption fits the fixed window width.
     auto* top = new QHBoxLayout;
     top->setSpacing(3);
     top->addWidget(lblForTheYear);
     top->addWidget(txtFeiertage);
-    top->addSpacing(3);
+    top->addSpacing(6);
     top->addWidget(lblWithoutWarranty, 1);
-    top->addWidget(cmdCreatOutlookImportFile);
-    top->addWidget(cmdCreateICalendarFile);
-    top->addSpacing(3);
     top->addWidget(cmdSearch);
     top->addWidget(cmdCalendarToClipboard);
     top->addWidget(cmdSaveHolidays);
     top->addWidget(cmdRefreshFeiertage);
+    auto* files = new QHBoxLayout;
+    files->setSpacing(6);
+    files->addWidget(cmdCreatOutlookImportFile);
+    files->addWidget(cmdCreateICalendarFile);
+    files->addStretch(1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(lblSchaltjahr);
     bottom->addStretch(1);
@@ -170,6 +166,7 @@ void HolidayTab::BuildControls() {
     layout->setContentsMargins(8, 8, 8, 6);
     layout->setSpacing(6);
     layout->addLayout(top);
+    layout->addLayout(files);
     layout->addWidget(lvwFeiertage, 1);
     layout->addLayout(bottom);
 
