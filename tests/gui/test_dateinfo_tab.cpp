@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -6,7 +7,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 
 #include "engine/dateinfo/date_info_report.h"
 #include "engine/dateinfo/date_info_sheet.h"
@@ -108,7 +108,7 @@ class TestDateInfoTab : public QObject {
         FrmMain window;
         window.dateInfoTab()->SetDate(D("24.12.2006"));
         QApplication::clipboard()->setText(QStringLiteral("old"));
-        window.findChild<QToolButton*>(QStringLiteral("cmdDateInfoToClipboard"))->click();
+        window.findChild<QAbstractButton*>(QStringLiteral("cmdDateInfoToClipboard"))->click();
         const QString text = QApplication::clipboard()->text();
         QCOMPARE(text.count(QStringLiteral("\r\n")), 15);
         QVERIFY(
@@ -126,7 +126,7 @@ class TestDateInfoTab : public QObject {
         FrmMain window;
         window.dateInfoTab()->SetDate(D("23.07.2010"));
         dialogs.saveAnswers = {first, std::nullopt};
-        auto* save = window.findChild<QToolButton*>(QStringLiteral("cmdSaveDateInfo"));
+        auto* save = window.findChild<QAbstractButton*>(QStringLiteral("cmdSaveDateInfo"));
         save->click();
         QFile file(first);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -153,7 +153,7 @@ class TestDateInfoTab : public QObject {
         window.dateInfoTab()->SetDate(D("17.06.1970"));
         QCOMPARE(Field(window, "txtHoliday")->text(), QStringLiteral("No"));
         QCOMPARE(Field(window, "txtWeekday")->text(), QStringLiteral("Wednesday (17.)"));
-        window.findChild<QToolButton*>(QStringLiteral("cmdDateInfoToClipboard"))->click();
+        window.findChild<QAbstractButton*>(QStringLiteral("cmdDateInfoToClipboard"))->click();
         QVERIFY(
             QApplication::clipboard()->text().startsWith(QStringLiteral("Date: 17.06.1970\r\n")));
     }
@@ -162,7 +162,7 @@ class TestDateInfoTab : public QObject {
         FrmMain window;
         window.show();
         window.dateInfoTab()->SetDate(D("03.10.1990"));
-        window.findChild<QToolButton*>(QStringLiteral("imgDateInfo"))->click();
+        window.findChild<QAbstractButton*>(QStringLiteral("imgDateInfo"))->click();
         QCOMPARE(window.Tabs()->currentIndex(), int(FrmMain::kCalendarTab));
         QCOMPARE(window.findChild<QWidget*>(QStringLiteral("txtCalendarSelected"))
                      ->property("plainText")
@@ -172,7 +172,7 @@ class TestDateInfoTab : public QObject {
         // Without a date in the picker the picture does nothing.
         window.Tabs()->setCurrentIndex(FrmMain::kDateInfoTab);
         Field(window, "mskDateInfo")->setText(QStringLiteral("31.02."));
-        window.findChild<QToolButton*>(QStringLiteral("imgDateInfo"))->click();
+        window.findChild<QAbstractButton*>(QStringLiteral("imgDateInfo"))->click();
         QCOMPARE(window.Tabs()->currentIndex(), int(FrmMain::kDateInfoTab));
     }
 

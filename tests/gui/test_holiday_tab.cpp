@@ -1,6 +1,7 @@
 // The holiday tab driven as a user would: year field, list, header clicks, context menu,
 // exports, search and the holiday navigation.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 #include <QTreeView>
 #include <functional>
 #include <memory>
@@ -283,7 +283,7 @@ class TestHolidayTab : public QObject {
         }
         // The refresh button with letters or an empty field changes nothing either.
         year_->setText(QString());
-        main_->findChild<QToolButton*>(QStringLiteral("cmdRefreshFeiertage"))->click();
+        main_->findChild<QAbstractButton*>(QStringLiteral("cmdRefreshFeiertage"))->click();
         QCOMPARE(Cell(list_, 0, 0), before);
         QCOMPARE(QApplication::focusWidget(), year_);
 
@@ -303,7 +303,7 @@ class TestHolidayTab : public QObject {
         qw::SortHolidayRows(rows, qw::HolidayColumn::Name, qw::SortOrder::Descending);
         QCOMPARE(Cell(list_, 0, 2), QStringLiteral("Winteranfang"));
 
-        main_->findChild<QToolButton*>(QStringLiteral("cmdCalendarToClipboard"))->click();
+        main_->findChild<QAbstractButton*>(QStringLiteral("cmdCalendarToClipboard"))->click();
         const QString clip = QApplication::clipboard()->text();
         QCOMPARE(clip, QString::fromStdString(qw::HolidayListText(rows)));
         QVERIFY(clip.startsWith(QStringLiteral("21.12.2010\tDienstag\tWinteranfang\t\r\n")));
@@ -316,7 +316,7 @@ class TestHolidayTab : public QObject {
 
         const QString txt = dir_.filePath(QStringLiteral("feiertage"));  // no extension added
         dialogs.saveAnswers.push_back(txt);
-        main_->findChild<QToolButton*>(QStringLiteral("cmdSaveHolidays"))->click();
+        main_->findChild<QAbstractButton*>(QStringLiteral("cmdSaveHolidays"))->click();
         const QByteArray bytes = ReadFile(txt);
         QCOMPARE(bytes.toStdString(), qw::HolidayListFileBytes(rows));
         QVERIFY(bytes.endsWith("\t\r\n\r\n") || bytes.endsWith(")\r\n\r\n"));
@@ -461,7 +461,7 @@ class TestHolidayTab : public QObject {
         Select(0);
         ScriptedDialogs dialogs;
         dialogs.inputAnswers.push_back(text);
-        main_->findChild<QToolButton*>(QStringLiteral("cmdSearch"))->click();
+        main_->findChild<QAbstractButton*>(QStringLiteral("cmdSearch"))->click();
 
         QCOMPARE(dialogs.shown.front().kind, QStringLiteral("input"));
         QCOMPARE(dialogs.shown.front().text,
@@ -584,7 +584,7 @@ class TestHolidayTab : public QObject {
         QCOMPARE(Label("lblNationalCalendar"),
                  QStringLiteral("69 ") +
                      QString::fromStdString(std::string(qw::Text(156, qw::Language::English))));
-        QCOMPARE(main_->findChild<QToolButton*>(QStringLiteral("cmdSaveHolidays"))->toolTip(),
+        QCOMPARE(main_->findChild<QAbstractButton*>(QStringLiteral("cmdSaveHolidays"))->toolTip(),
                  QString::fromStdString(std::string(qw::Text(301, qw::Language::English))));
         // Holiday names are German in every language.
         QCOMPARE(Cell(list_, 0, 2), QStringLiteral("Neujahr"));

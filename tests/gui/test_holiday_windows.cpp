@@ -1,5 +1,6 @@
 // The holiday details window and the window of the statutory holidays of the current year.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <memory>
 
@@ -70,15 +70,15 @@ class TestHolidayWindows : public QObject {
         QCOMPARE(Child<QLabel>(&details, "lblDescription")->text(), QStringLiteral("Beschreibung"));
         QCOMPARE(Child<QPushButton>(&details, "cmdClose")->text(), QStringLiteral("Schliessen"));
         QVERIFY(Child<QPushButton>(&details, "cmdClose")->isDefault());
-        QCOMPARE(Child<QToolButton>(&details, "cmdToClipboard")->toolTip(),
+        QCOMPARE(Child<QAbstractButton>(&details, "cmdToClipboard")->toolTip(),
                  QStringLiteral("zur Zwischenablage"));
-        QCOMPARE(Child<QToolButton>(&details, "cmdSave")->toolTip(),
+        QCOMPARE(Child<QAbstractButton>(&details, "cmdSave")->toolTip(),
                  QStringLiteral("Informationen in Datei speichern ..."));
         QCOMPARE(details.palette().color(QPalette::Window), QColor(47, 118, 249));
 
         details.show();
         QVERIFY(QTest::qWaitForWindowExposed(&details));
-        Child<QToolButton>(&details, "cmdToClipboard")->click();
+        Child<QAbstractButton>(&details, "cmdToClipboard")->click();
         QCOMPARE(QApplication::clipboard()->text(),
                  QStringLiteral("13.08.2010\tFreitag, 13. August 2010\tFreitag der 13.\t"));
         QCOMPARE(QApplication::focusWidget(), Child<QPushButton>(&details, "cmdClose"));
@@ -93,7 +93,7 @@ class TestHolidayWindows : public QObject {
         FrmFeiertageDetails details;
         details.ShowRow(QStringLiteral("06.12.2010"), QStringLiteral("Nikolaus"),
                         QString::fromUtf8("Süßes\r\nfür alle"));
-        Child<QToolButton>(&details, "cmdSave")->click();
+        Child<QAbstractButton>(&details, "cmdSave")->click();
         QCOMPARE(dialogs.shown.back().text, QStringLiteral("Textdateien (*.txt)|*.txt"));
         QCOMPARE(dialogs.shown.back().title, QString());  // a new window starts without a name
         QFile saved(file);
@@ -106,7 +106,7 @@ class TestHolidayWindows : public QObject {
 
         // Cancelled: the file stays as it is.
         QFile::remove(file);
-        Child<QToolButton>(&details, "cmdSave")->click();
+        Child<QAbstractButton>(&details, "cmdSave")->click();
         QCOMPARE(dialogs.shown.back().title, file);  // the window remembers its last name
         QVERIFY(!QFile::exists(file));
     }

@@ -10,32 +10,22 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "engine/dateinfo/date_info_report.h"
 #include "gui/app/app_context.h"
 #include "gui/app/calendar_tab.h"
 #include "gui/app/frm_main.h"
-#include "gui/dateinfo/date_info_icons.h"
+#include "gui/app/picture_icons.h"
 
 namespace qw::gui {
 namespace {
 
 const QColor kReadOnlyBackground(192, 192, 192);
 constexpr int kDateTextLength = 10;  // "TT.MM.JJJJ"
-
-QToolButton* MakePictureButton(QWidget* parent, const char* name, const QIcon& icon) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setIcon(icon);
-    button->setIconSize(QSize(20, 20));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::TabFocus);
-    return button;
-}
 
 bool IsAllowedDateCharacter(QChar c) {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
@@ -61,10 +51,11 @@ DateInfoTab::DateInfoTab(FrmMain* main, QWidget* parent) : QWidget(parent), main
     mskDateInfo->installEventFilter(this);
     lblDatum->setBuddy(mskDateInfo);
 
-    imgDateInfo = MakePictureButton(this, "imgDateInfo", CalendarPictureIcon());
-    cmdSaveDateInfo = MakePictureButton(this, "cmdSaveDateInfo", SavePictureIcon());
-    cmdDateInfoToClipboard = MakePictureButton(this, "cmdDateInfoToClipboard", CopyPictureIcon());
-    cmdRefreshInfos = MakePictureButton(this, "cmdRefreshInfos", RefreshPictureIcon());
+    imgDateInfo = MakePictureButton(this, "imgDateInfo", PictureIcon::Calendar);
+    cmdSaveDateInfo = MakePictureButton(this, "cmdSaveDateInfo", PictureIcon::Save);
+    cmdDateInfoToClipboard =
+        MakePictureButton(this, "cmdDateInfoToClipboard", PictureIcon::Clipboard);
+    cmdRefreshInfos = MakePictureButton(this, "cmdRefreshInfos", PictureIcon::Refresh);
 
     fraResultInfos = new QGroupBox(this);
     fraResultInfos->setObjectName(QStringLiteral("fraResultInfos"));
@@ -118,10 +109,10 @@ DateInfoTab::DateInfoTab(FrmMain* main, QWidget* parent) : QWidget(parent), main
 
     connect(mskDateInfo, &QLineEdit::textChanged, this, [this] { ShowDateInformation(); });
     connect(mskDateInfo, &QLineEdit::editingFinished, this, &DateInfoTab::ShowDateInformation);
-    connect(cmdRefreshInfos, &QToolButton::clicked, this, &DateInfoTab::Refresh);
-    connect(cmdDateInfoToClipboard, &QToolButton::clicked, this, &DateInfoTab::CopyToClipboard);
-    connect(cmdSaveDateInfo, &QToolButton::clicked, this, &DateInfoTab::SaveToFile);
-    connect(imgDateInfo, &QToolButton::clicked, this, &DateInfoTab::ShowInCalendar);
+    connect(cmdRefreshInfos, &QPushButton::clicked, this, &DateInfoTab::Refresh);
+    connect(cmdDateInfoToClipboard, &QPushButton::clicked, this, &DateInfoTab::CopyToClipboard);
+    connect(cmdSaveDateInfo, &QPushButton::clicked, this, &DateInfoTab::SaveToFile);
+    connect(imgDateInfo, &QPushButton::clicked, this, &DateInfoTab::ShowInCalendar);
 }
 
 void DateInfoTab::ApplyCaptions() {

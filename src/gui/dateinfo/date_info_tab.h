@@ -12,7 +12,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QToolButton;
+class QPushButton;
 
 namespace qw::gui {
 
@@ -54,10 +54,10 @@ class DateInfoTab : public QWidget {
     QLabel* lblDateInfos = nullptr;
     QLabel* lblDatum = nullptr;
     QLineEdit* mskDateInfo = nullptr;
-    QToolButton* imgDateInfo = nullptr;
-    QToolButton* cmdSaveDateInfo = nullptr;
-    QToolButton* cmdDateInfoToClipboard = nullptr;
-    QToolButton* cmdRefreshInfos = nullptr;
+    QPushButton* imgDateInfo = nullptr;
+    QPushButton* cmdSaveDateInfo = nullptr;
+    QPushButton* cmdDateInfoToClipboard = nullptr;
+    QPushButton* cmdRefreshInfos = nullptr;
     QGroupBox* fraResultInfos = nullptr;
     std::array<QLabel*, 13> labels_{};
     std::array<QLineEdit*, 13> fields_{};

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "gui/app/app_context.h"
-#include "gui/difference/picture_icons.h"
+#include "gui/app/picture_icons.h"
 
 namespace qw::gui {
 

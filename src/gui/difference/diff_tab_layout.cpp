@@ -14,9 +14,9 @@
 
 #include "engine/holidays/state_names.h"
 #include "gui/app/app_context.h"
+#include "gui/app/picture_icons.h"
 #include "gui/difference/date_line_edit.h"
 #include "gui/difference/diff_tab.h"
-#include "gui/difference/picture_icons.h"
 #include "gui/difference/result_line_edit.h"
 
 namespace qw::gui {

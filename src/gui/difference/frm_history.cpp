@@ -9,8 +9,8 @@
 
 #include "engine/difference/difference_report.h"
 #include "gui/app/app_context.h"
+#include "gui/app/picture_icons.h"
 #include "gui/difference/busy_cursor.h"
-#include "gui/difference/picture_icons.h"
 
 namespace qw::gui {
 FrmHistory::FrmHistory(QWidget* parent)

@@ -17,9 +17,9 @@
 #include "engine/difference/overview_text.h"
 #include "gui/app/app_context.h"
 #include "gui/app/dialogs.h"
+#include "gui/app/picture_icons.h"
 #include "gui/difference/busy_cursor.h"
 #include "gui/difference/overview_model.h"
-#include "gui/difference/picture_icons.h"
 
 namespace qw::gui {
 namespace {

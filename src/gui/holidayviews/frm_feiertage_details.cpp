@@ -14,7 +14,7 @@
 #include "engine/core/date.h"
 #include "engine/core/windows1252.h"
 #include "gui/app/app_context.h"
-#include "gui/holidayviews/holiday_picture_button.h"
+#include "gui/app/picture_icons.h"
 
 namespace qw::gui {
 namespace {
@@ -90,9 +90,8 @@ FrmFeiertageDetails::FrmFeiertageDetails(QWidget* parent) : QDialog(parent) {
     MakeGrey(txtName);
     MakeGrey(txtDescription);
 
-    cmdToClipboard =
-        MakeHolidayPictureButton(this, QStringLiteral("cmdToClipboard"), HolidayPicture::Clipboard);
-    cmdSave = MakeHolidayPictureButton(this, QStringLiteral("cmdSave"), HolidayPicture::Save);
+    cmdToClipboard = MakePictureButton(this, "cmdToClipboard", PictureIcon::Clipboard);
+    cmdSave = MakePictureButton(this, "cmdSave", PictureIcon::Save);
     cmdClose = new QPushButton(this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setDefault(true);
@@ -123,8 +122,8 @@ FrmFeiertageDetails::FrmFeiertageDetails(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
 
-    connect(cmdToClipboard, &QToolButton::clicked, this, &FrmFeiertageDetails::CopyToClipboard);
-    connect(cmdSave, &QToolButton::clicked, this, &FrmFeiertageDetails::SaveToFile);
+    connect(cmdToClipboard, &QPushButton::clicked, this, &FrmFeiertageDetails::CopyToClipboard);
+    connect(cmdSave, &QPushButton::clicked, this, &FrmFeiertageDetails::SaveToFile);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 
     // Load step: captions and tool tips.

@@ -10,7 +10,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QLabel;
 class QPushButton;
-class QToolButton;
 
 namespace qw::gui {
 
@@ -40,8 +39,8 @@ class FrmFeiertageDetails : public QDialog {
     QLineEdit* txtName = nullptr;
     QLabel* lblDescription = nullptr;
     QPlainTextEdit* txtDescription = nullptr;
-    QToolButton* cmdToClipboard = nullptr;
-    QToolButton* cmdSave = nullptr;
+    QPushButton* cmdToClipboard = nullptr;
+    QPushButton* cmdSave = nullptr;
     QPushButton* cmdClose = nullptr;
     // Kept as given: the text field would turn CR LF line breaks into bare line feeds.
     QString description_;

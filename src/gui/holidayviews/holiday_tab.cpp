@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -27,11 +26,11 @@
 #include "gui/app/app_context.h"
 #include "gui/app/dialogs.h"
 #include "gui/app/frm_main.h"
+#include "gui/app/picture_icons.h"
 #include "gui/dateinfo/date_info_tab.h"
 #include "gui/holidayviews/auto_size_column.h"
 #include "gui/holidayviews/frm_feiertage_details.h"
 #include "gui/holidayviews/holiday_list_model.h"
-#include "gui/holidayviews/holiday_picture_button.h"
 
 namespace qw::gui {
 namespace {
@@ -85,13 +84,11 @@ void HolidayTab::BuildControls() {
     cmdCreateICalendarFile = new QPushButton(this);
     cmdCreateICalendarFile->setObjectName(QStringLiteral("cmdCreateICalendarFile"));
     cmdCreateICalendarFile->setAutoDefault(false);
-    cmdSearch = MakeHolidayPictureButton(this, QStringLiteral("cmdSearch"), HolidayPicture::Search);
-    cmdCalendarToClipboard = MakeHolidayPictureButton(
-        this, QStringLiteral("cmdCalendarToClipboard"), HolidayPicture::Clipboard);
-    cmdSaveHolidays =
-        MakeHolidayPictureButton(this, QStringLiteral("cmdSaveHolidays"), HolidayPicture::Save);
-    cmdRefreshFeiertage = MakeHolidayPictureButton(this, QStringLiteral("cmdRefreshFeiertage"),
-                                                   HolidayPicture::Refresh);
+    cmdSearch = MakePictureButton(this, "cmdSearch", PictureIcon::Search);
+    cmdCalendarToClipboard =
+        MakePictureButton(this, "cmdCalendarToClipboard", PictureIcon::Clipboard);
+    cmdSaveHolidays = MakePictureButton(this, "cmdSaveHolidays", PictureIcon::Save);
+    cmdRefreshFeiertage = MakePictureButton(this, "cmdRefreshFeiertage", PictureIcon::Refresh);
 
     model_ = new HolidayListModel(this);
     lvwFeiertage = new QTreeView(this);
@@ -174,16 +171,16 @@ void HolidayTab::BuildControls() {
     lvwFeiertage->installEventFilter(this);
     lvwFeiertage->viewport()->installEventFilter(this);
 
-    connect(cmdRefreshFeiertage, &QToolButton::clicked, this, [this] {
+    connect(cmdRefreshFeiertage, &QPushButton::clicked, this, [this] {
         FillHolidayList();
         txtFeiertage->setFocus();
     });
-    connect(cmdCalendarToClipboard, &QToolButton::clicked, this, [this] {
+    connect(cmdCalendarToClipboard, &QPushButton::clicked, this, [this] {
         CopyHolidayList();
         txtFeiertage->setFocus();
     });
-    connect(cmdSaveHolidays, &QToolButton::clicked, this, &HolidayTab::SaveHolidayList);
-    connect(cmdSearch, &QToolButton::clicked, this, &HolidayTab::SearchHolidayList);
+    connect(cmdSaveHolidays, &QPushButton::clicked, this, &HolidayTab::SaveHolidayList);
+    connect(cmdSearch, &QPushButton::clicked, this, &HolidayTab::SearchHolidayList);
     connect(cmdCreatOutlookImportFile, &QPushButton::clicked, this,
             &HolidayTab::WriteCalendarImportFile);
     connect(cmdCreateICalendarFile, &QPushButton::clicked, this, &HolidayTab::WriteICalendarFile);

@@ -12,7 +12,6 @@ class QMenu;
 class QAction;
 class QPushButton;
 class QTimer;
-class QToolButton;
 class QTreeView;
 
 namespace qw::gui {
@@ -73,10 +72,10 @@ class HolidayTab : public QWidget {
     QLabel* lblWithoutWarranty = nullptr;
     QPushButton* cmdCreatOutlookImportFile = nullptr;
     QPushButton* cmdCreateICalendarFile = nullptr;
-    QToolButton* cmdSearch = nullptr;
-    QToolButton* cmdCalendarToClipboard = nullptr;
-    QToolButton* cmdSaveHolidays = nullptr;
-    QToolButton* cmdRefreshFeiertage = nullptr;
+    QPushButton* cmdSearch = nullptr;
+    QPushButton* cmdCalendarToClipboard = nullptr;
+    QPushButton* cmdSaveHolidays = nullptr;
+    QPushButton* cmdRefreshFeiertage = nullptr;
     QTreeView* lvwFeiertage = nullptr;
     HolidayListModel* model_ = nullptr;
     QLabel* lblSchaltjahr = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
-// The small pictures of the image buttons, drawn by the program itself so that they look
-// the same on every desktop and need no icon theme or image plug-in.
+// The small pictures of the image buttons of every tab and window, drawn by the program
+// itself so that they look the same on every desktop and need no icon theme or image
+// plug-in. One set for all, so that "save" or "clipboard" looks alike wherever it appears.
 
 #include <QIcon>
 
@@ -18,6 +19,8 @@ enum class PictureIcon {
     Details,        // "Details anzeigen": a list
     History,        // the history log
     DropDown,       // the drop-down button of a date field
+    Search,         // a magnifying glass: find in a list
+    Refresh,        // a circular arrow: compute again
 };
 
 QIcon MakePictureIcon(PictureIcon kind);

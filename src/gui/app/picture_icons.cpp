@@ -1,4 +1,4 @@
-#include "gui/difference/picture_icons.h"
+#include "gui/app/picture_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +13,7 @@ const QColor kInk(40, 48, 64);
 const QColor kBlue(47, 118, 249);
 const QColor kRed(214, 48, 49);
 const QColor kPaper(250, 250, 250);
+const QColor kGreen(30, 140, 60);
 
 void DrawCalendarSheet(QPainter& p) {
     p.setPen(QPen(kInk, 3));
@@ -107,6 +108,28 @@ void DrawHistory(QPainter& p) {
     }
 }
 
+void DrawSearch(QPainter& p) {
+    p.setPen(QPen(kInk, 4));
+    p.setBrush(QColor(210, 230, 255));
+    p.drawEllipse(QPointF(26, 26), 17, 17);
+    p.setPen(QPen(kInk, 8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(39, 39), QPointF(55, 55));
+}
+
+void DrawRefresh(QPainter& p) {
+    p.setPen(QPen(kGreen, 7, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(12, 12, 40, 40), 60 * 16, 280 * 16);
+    QPainterPath head;
+    head.moveTo(33, 1);
+    head.lineTo(50, 13);
+    head.lineTo(32, 24);
+    head.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGreen);
+    p.drawPath(head);
+}
+
 }  // namespace
 
 QIcon MakePictureIcon(PictureIcon kind) {
@@ -141,6 +164,12 @@ QIcon MakePictureIcon(PictureIcon kind) {
             break;
         case PictureIcon::History:
             DrawHistory(p);
+            break;
+        case PictureIcon::Search:
+            DrawSearch(p);
+            break;
+        case PictureIcon::Refresh:
+            DrawRefresh(p);
             break;
         case PictureIcon::DropDown: {
             QPainterPath arrow;
