@@ -60,6 +60,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     RegisterHolidaysCommand(app, commands);
     RegisterInfoCommand(app, commands);
     RegisterStatesCommands(app, commands);
+    // --lang and --today may follow the command too ("info 01.01.2020 --lang en").
+    for (const Command& command : commands) command.app->fallthrough();
 
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());

@@ -1,0 +1,90 @@
+// Any bytes as the user's settings file: the start-up of the main window restores what it
+// can or reports the broken value, never crashes or hangs, and the settings it writes back
+// when the window closes always give a clean start the next time.
+#include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "gui/app/app_context.h"
+#include "gui/app/dialogs.h"
+#include "gui/app/frm_main.h"
+#include "gui/app/settings_store.h"
+#include "gui/app/startup.h"
+
+namespace {
+
+using qw::gui::Dialogs;
+
+// Nothing may block: every dialog answers "cancelled"/"no" at once.
+class SilentDialogs : public Dialogs {
+  public:
+    void Message(QWidget*, const QString&, const QString&, Icon) override {}
+    bool AskYesNo(QWidget*, const QString&, const QString&, Icon) override { return false; }
+    std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> InputText(QWidget*, const QString&, const QString&,
+                                     const QString&) override {
+        return std::nullopt;
+    }
+};
+
+struct World {
+    QTemporaryDir config;
+    SilentDialogs dialogs;
+    std::unique_ptr<QApplication> app;
+    QString settingsFile;
+};
+
+World& TheWorld() {
+    static World* world = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        auto* w = new World;
+        qputenv("XDG_CONFIG_HOME", w->config.path().toLocal8Bit());
+        static int argc = 1;
+        static char name[] = "settings_restore_fuzz";
+        static char* argv[] = {name, nullptr};
+        w->app = std::make_unique<QApplication>(argc, argv);
+        Dialogs::Install(&w->dialogs);
+        qw::gui::SetAppLanguage(qw::Language::German);
+        qw::gui::SetNowForTesting(QDateTime(QDate(2010, 6, 15), QTime(10, 0)));
+        w->settingsFile = qw::gui::SettingsStore().FileName();
+        QDir().mkpath(QFileInfo(w->settingsFile).path());
+        return w;
+    }();
+    return *world;
+}
+
+void WriteSettingsFile(const QString& fileName, const QByteArray& bytes) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
+    file.write(bytes);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    World& world = TheWorld();
+    WriteSettingsFile(world.settingsFile, QByteArray(reinterpret_cast<const char*>(data),
+                                                     static_cast<qsizetype>(size)));
+
+    // A fresh window each time: what one input left in the controls never leaks into the next.
+    {
+        qw::gui::FrmMain window;
+        if (qw::gui::RunStartupSequence(window)) window.close();
+    }
+    // Whatever the first start found, the file it left behind starts cleanly.
+    {
+        qw::gui::FrmMain window;
+        if (!qw::gui::RunStartupSequence(window)) std::abort();
+        window.close();
+    }
+    return 0;
+}
