@@ -104,6 +104,58 @@ class TestBadInput : public QObject {
         QCOMPARE(s.Field("txtWeekday"), QStringLiteral("Dienstag (15.)"));
     }
 
+    void savesThatCannotBeWrittenAreReported_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("path");
+        const QString blocker = TestDir() + QStringLiteral("/a-regular-file");
+        struct Button {
+            const char* name;
+            int tab;
+        };
+        for (const Button b : {Button{"cmdSaveDiffValues", FrmMain::kDiffTab},
+                               Button{"cmdSaveHolidays", FrmMain::kHolidayTab},
+                               Button{"cmdCreatOutlookImportFile", FrmMain::kHolidayTab},
+                               Button{"cmdCreateICalendarFile", FrmMain::kHolidayTab},
+                               Button{"cmdSaveDateInfo", FrmMain::kDateInfoTab}}) {
+            QTest::addRow("%s, missing folder", b.name)
+                << b.name << b.tab << TestDir() + QStringLiteral("/no-such-folder/out.txt");
+            // Under a regular file: refused even to root, who ignores permissions.
+            QTest::addRow("%s, under a file", b.name)
+                << b.name << b.tab << blocker + QStringLiteral("/out.txt");
+            QTest::addRow("%s, a folder", b.name) << b.name << b.tab << TestDir();
+        }
+    }
+    void savesThatCannotBeWrittenAreReported() {
+        QFETCH(QString, button);
+        QFETCH(int, tab);
+        QFETCH(QString, path);
+        {
+            QFile blocker(TestDir() + QStringLiteral("/a-regular-file"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        Started s;
+        s.window->Tabs()->setCurrentIndex(tab);
+        const int before = s.dialogs.Count(QStringLiteral("message"));
+        s.dialogs.yesNoAnswers = {true, true};  // the Outlook file asks first
+        s.dialogs.saveAnswers.push_back(path);
+        QWidget* widget = Find<QWidget>(s.window.get(), button.toUtf8().constData());
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QCOMPARE(s.dialogs.Count(QStringLiteral("save")), 1);
+        QCOMPARE(s.dialogs.Count(QStringLiteral("message")), before + 1);
+        const auto& message = s.dialogs.shown.back();
+        QCOMPARE(message.kind, QStringLiteral("message"));
+        QCOMPARE(message.icon, ScriptedDialogs::Icon::Warning);
+        QVERIFY2(message.text.startsWith(path + QStringLiteral("\n\n")), qPrintable(message.text));
+        QVERIFY(message.text.size() > path.size() + 2);  // the reason follows
+        QVERIFY(!QFileInfo(path).isFile());
+        // The dialog offers the failed name again, so nothing has to be retyped.
+        s.dialogs.saveAnswers.push_back(TestDir() + QStringLiteral("/written.txt"));
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QCOMPARE(s.dialogs.shown[s.dialogs.shown.size() - 1].title, path);
+        QVERIFY(QFile::remove(TestDir() + QStringLiteral("/written.txt")));
+    }
+
     void brokenSettingsFilesStartAndAreRepaired_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("starts");
