@@ -198,6 +198,27 @@ class TestBadInput : public QObject {
         if (starts) QCOMPARE(again.tab().txtDatum1->text(), QStringLiteral("02.03.2004"));
     }
 
+    // Settings files the fuzzer keeps (fuzz/regressions/settings_restore): each starts or
+    // reports, and the file the window leaves behind starts cleanly.
+    void fuzzerSettingsFilesStartAgain_data() {
+        QTest::addColumn<QString>("file");
+        const QDir dir(QStringLiteral(QW_SOURCE_DIR "/fuzz/regressions/settings_restore"));
+        for (const QString& name : dir.entryList(QDir::Files))
+            QTest::newRow(qPrintable(name)) << dir.filePath(name);
+    }
+    void fuzzerSettingsFilesStartAgain() {
+        QFETCH(QString, file);
+        QFile in(file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        WriteSettingsBytes(in.readAll());
+        {
+            Started s;
+            if (s.ok) s.window->close();
+        }
+        Started again;
+        QVERIFY(again.ok);
+    }
+
     void settingsThatCannotBeWrittenAreReported() {
         // A regular file where the settings folder belongs: no one, root included, can
         // create the settings file under it.
