@@ -17,16 +17,17 @@
 #include "gui/app/frm_main.h"
 #include "gui/app/settings_store.h"
 #include "gui/app/startup.h"
+#include "gui/difference/diff_tab.h"
 
 namespace {
 
 using qw::gui::Dialogs;
 
-// Nothing may block: every dialog answers "cancelled"/"no" at once.
+// Nothing may block: every dialog answers at once ("cancelled", "no" unless told "yes").
 class SilentDialogs : public Dialogs {
   public:
     void Message(QWidget*, const QString&, const QString&, Icon) override {}
-    bool AskYesNo(QWidget*, const QString&, const QString&, Icon) override { return false; }
+    bool AskYesNo(QWidget*, const QString&, const QString&, Icon) override { return yes; }
     std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&) override {
         return std::nullopt;
     }
@@ -34,6 +35,7 @@ class SilentDialogs : public Dialogs {
                                      const QString&) override {
         return std::nullopt;
     }
+    bool yes = false;
 };
 
 struct World {
@@ -70,21 +72,27 @@ void WriteSettingsFile(const QString& fileName, const QByteArray& bytes) {
 
 }  // namespace
 
+// Font set-up keeps caches for the life of the process; they are not this program's leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     World& world = TheWorld();
     WriteSettingsFile(world.settingsFile, QByteArray(reinterpret_cast<const char*>(data),
                                                      static_cast<qsizetype>(size)));
 
-    // A fresh window each time: what one input left in the controls never leaks into the next.
-    {
-        qw::gui::FrmMain window;
-        if (qw::gui::RunStartupSequence(window)) window.close();
-    }
+    // One window for the whole run (building it costs far more than a start). The reset
+    // puts the inputs back to their first state, so one input's leftovers do not leak into
+    // the next; the start-up sequence restores everything else.
+    static qw::gui::FrmMain* window = new qw::gui::FrmMain;
+    world.dialogs.yes = true;
+    window->diffTab()->ResetValues();
+    world.dialogs.yes = false;
+
+    if (qw::gui::RunStartupSequence(*window)) window->close();
     // Whatever the first start found, the file it left behind starts cleanly.
-    {
-        qw::gui::FrmMain window;
-        if (!qw::gui::RunStartupSequence(window)) std::abort();
-        window.close();
-    }
+    if (!qw::gui::RunStartupSequence(*window)) std::abort();
+    window->close();
     return 0;
 }
