@@ -29,7 +29,7 @@ TEST(TextCatalogue, ExactWordings) {
 
 TEST(TextCatalogue, UnknownNumberIsAProgrammingError) {
     EXPECT_THROW(Text(100, Language::German), UnknownTextError);
-    EXPECT_THROW(Text(332, Language::English), UnknownTextError);
+    EXPECT_THROW(Text(9999, Language::English), UnknownTextError);
 }
 
 }  // namespace

@@ -272,6 +272,9 @@ const CatalogueEntry kTextCatalogue[] = {
      "Create an iCalendar file (.ics) of the holidays shown, for calendar programs"},
     {331, "iCalendar (*.ics)|*.ics",
      "iCalendar (*.ics)|*.ics"},
+    // Shutdown: the settings file could not be written.
+    {332, "Die Einstellungen konnten nicht gespeichert werden:",
+     "The settings could not be saved:"},
 };
 
 const std::size_t kTextCatalogueSize = sizeof(kTextCatalogue) / sizeof(kTextCatalogue[0]);

@@ -12,6 +12,7 @@
 #include "gui/app/about_tab.h"
 #include "gui/app/app_context.h"
 #include "gui/app/calendar_tab.h"
+#include "gui/app/dialogs.h"
 #include "gui/app/diff_settings.h"
 #include "gui/app/settings_store.h"
 #include "gui/dateinfo/date_info_tab.h"
@@ -125,7 +126,11 @@ void FrmMain::closeEvent(QCloseEvent* event) {
     SettingsStore store;
     StoreDiffValues(*diffTab_, store);
     StoreOptions(*diffTab_, store);
-    store.Sync();
+    if (!store.Sync()) {
+        // The entries would be lost without a word: say where they could not be written.
+        Dialogs::Get().Message(this, T(332) + QStringLiteral("\n\n") + store.FileName(), T(101),
+                               Dialogs::Icon::Warning);
+    }
     for (QWidget* other : QApplication::topLevelWidgets()) {
         if (other != this && other->isVisible()) other->close();
     }

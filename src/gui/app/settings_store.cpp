@@ -27,8 +27,10 @@ void SettingsStore::Write(const QString& section, const QString& key, const QStr
     settings_->setValue(section + QLatin1Char('/') + key, value);
 }
 
-void SettingsStore::Sync() {
+bool SettingsStore::Sync() {
     settings_->sync();
+    // A format error of the old file does not stop the write; only an access error does.
+    return settings_->status() != QSettings::AccessError;
 }
 
 QString SettingsStore::FileName() const {

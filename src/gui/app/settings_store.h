@@ -20,8 +20,9 @@ class SettingsStore {
     // The stored value, or `fallback` when the key is missing.
     QString Read(const QString& section, const QString& key, const QString& fallback) const;
     void Write(const QString& section, const QString& key, const QString& value);
-    // Writes everything to disk now.
-    void Sync();
+    // Writes everything to disk now; false when the file could not be written (a folder
+    // that cannot be created, no write permission).
+    bool Sync();
 
     // Where the file lies (for tests and the about page).
     QString FileName() const;

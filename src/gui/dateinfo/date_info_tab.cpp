@@ -25,7 +25,6 @@ namespace qw::gui {
 namespace {
 
 const QColor kReadOnlyBackground(192, 192, 192);
-constexpr int kDateTextLength = 10;  // "TT.MM.JJJJ"
 
 bool IsAllowedDateCharacter(QChar c) {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
@@ -45,7 +44,7 @@ DateInfoTab::DateInfoTab(FrmMain* main, QWidget* parent) : QWidget(parent), main
     lblDatum->setObjectName(QStringLiteral("lblDatum"));
     mskDateInfo = new QLineEdit(this);
     mskDateInfo->setObjectName(QStringLiteral("mskDateInfo"));
-    mskDateInfo->setMaxLength(kDateTextLength);
+    // No length limit, so a pasted "31.12.10000" is not cut to the date 31.12.1000.
     mskDateInfo->setFixedWidth(
         mskDateInfo->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 16);
     mskDateInfo->installEventFilter(this);
