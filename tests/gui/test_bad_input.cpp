@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTabWidget>
-#include <QToolButton>
+#include <QAbstractButton>
 
 #include "gui/dateinfo/date_info_tab.h"
 #include "gui/main_window_fixture.h"
@@ -99,7 +99,7 @@ class TestBadInput : public QObject {
         auto* date = Find<QLineEdit>(s.window.get(), "mskDateInfo");
         PasteInto(date, QStringLiteral("31.12.10000"));
         QCOMPARE(date->text(), QStringLiteral("31.12.10000"));
-        Find<QToolButton>(s.window.get(), "cmdRefreshInfos")->click();
+        Find<QAbstractButton>(s.window.get(), "cmdRefreshInfos")->click();
         // The sheet still describes the last date it was given, 15.06.2010.
         QCOMPARE(s.Field("txtWeekday"), QStringLiteral("Dienstag (15.)"));
     }
