@@ -17,30 +17,17 @@
 #include "gui/app/frm_main.h"
 #include "gui/app/settings_store.h"
 #include "gui/app/startup.h"
+#include "gui/app/unattended_dialogs.h"
 #include "gui/difference/diff_tab.h"
 
 namespace {
 
 using qw::gui::Dialogs;
-
-// Nothing may block: every dialog answers at once ("cancelled", "no" unless told "yes").
-class SilentDialogs : public Dialogs {
-  public:
-    void Message(QWidget*, const QString&, const QString&, Icon) override {}
-    bool AskYesNo(QWidget*, const QString&, const QString&, Icon) override { return yes; }
-    std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> InputText(QWidget*, const QString&, const QString&,
-                                     const QString&) override {
-        return std::nullopt;
-    }
-    bool yes = false;
-};
+using qw::gui::UnattendedDialogs;
 
 struct World {
     QTemporaryDir config;
-    SilentDialogs dialogs;
+    UnattendedDialogs dialogs;
     std::unique_ptr<QApplication> app;
     QString settingsFile;
 };
@@ -54,7 +41,6 @@ World& TheWorld() {
         static char name[] = "settings_restore_fuzz";
         static char* argv[] = {name, nullptr};
         w->app = std::make_unique<QApplication>(argc, argv);
-        Dialogs::Install(&w->dialogs);
         qw::gui::SetAppLanguage(qw::Language::German);
         qw::gui::SetNowForTesting(QDateTime(QDate(2010, 6, 15), QTime(10, 0)));
         w->settingsFile = qw::gui::SettingsStore().FileName();

@@ -20,38 +20,14 @@
 #include "gui/app/dialogs.h"
 #include "gui/app/frm_main.h"
 #include "gui/app/startup.h"
+#include "gui/app/unattended_dialogs.h"
 #include "gui/difference/date_line_edit.h"
 #include "gui/difference/diff_tab.h"
 
 namespace {
 
 using qw::gui::Dialogs;
-
-// Nobody is there to answer: a dialog means the pictures would not show what they should.
-class FailingDialogs : public Dialogs {
-  public:
-    void Message(QWidget*, const QString& text, const QString&, Icon) override { Note(text); }
-    bool AskYesNo(QWidget*, const QString& text, const QString&, Icon) override {
-        Note(text);
-        return false;
-    }
-    std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&) override {
-        Note(QStringLiteral("save dialog"));
-        return std::nullopt;
-    }
-    std::optional<QString> InputText(QWidget*, const QString& prompt, const QString&,
-                                     const QString&) override {
-        Note(prompt);
-        return std::nullopt;
-    }
-    int count = 0;
-
-  private:
-    void Note(const QString& text) {
-        ++count;
-        std::fprintf(stderr, "screenshots: unexpected dialog: %s\n", qPrintable(text));
-    }
-};
+using qw::gui::UnattendedDialogs;
 
 // Lets the window settle (layouts, paints, the X server) before a picture is taken.
 void Settle(int ms = 300) {
@@ -94,8 +70,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "screenshots: cannot create %s\n", argv[1]);
         return 1;
     }
-    FailingDialogs dialogs;
-    Dialogs::Install(&dialogs);
+    UnattendedDialogs dialogs("screenshots");
     // The program itself refuses other date settings; so do its pictures.
     if (!qw::gui::CheckDateFormat(QLocale::system())) return 1;
 
@@ -123,6 +98,5 @@ int main(int argc, char** argv) {
         ok && window.calendarTab()->ShowRange(from, from + 13) && Save(window, dir, "calendar.png");
 
     window.close();
-    Dialogs::Install(nullptr);
     return ok && dialogs.count == 0 ? 0 : 1;
 }

@@ -22,6 +22,7 @@
 #include "gui/app/frm_main.h"
 #include "gui/app/settings_store.h"
 #include "gui/app/startup.h"
+#include "gui/app/unattended_dialogs.h"
 #include "gui/difference/date_line_edit.h"
 #include "gui/difference/diff_tab.h"
 #include "gui/difference/frm_overview_diff.h"
@@ -30,33 +31,7 @@
 namespace {
 
 using qw::gui::Dialogs;
-
-// A dialog would wait for a user who is not there: every one is noted and answered "no",
-// and a run that met one is reported as failed.
-class SilentDialogs : public Dialogs {
-  public:
-    void Message(QWidget*, const QString& text, const QString&, Icon) override { Note(text); }
-    bool AskYesNo(QWidget*, const QString& text, const QString&, Icon) override {
-        Note(text);
-        return false;
-    }
-    std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&) override {
-        Note(QStringLiteral("save dialog"));
-        return std::nullopt;
-    }
-    std::optional<QString> InputText(QWidget*, const QString& prompt, const QString&,
-                                     const QString&) override {
-        Note(prompt);
-        return std::nullopt;
-    }
-    int count = 0;
-
-  private:
-    void Note(const QString& text) {
-        ++count;
-        std::fprintf(stderr, "gui_bench: unexpected dialog: %s\n", qPrintable(text));
-    }
-};
+using qw::gui::UnattendedDialogs;
 
 // Notes the milliseconds on a running clock at the first paint of a widget.
 class FirstPaint : public QObject {
@@ -225,11 +200,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QW Date Calculator"));
     QApplication::setOrganizationName(QStringLiteral("QW Date Calculator"));
-    SilentDialogs dialogs;
-    Dialogs::Install(&dialogs);
+    UnattendedDialogs dialogs("gui_bench");
 
     const bool ok = MeasureStarts(sinceLaunch) && MeasureWholeRange();
-    Dialogs::Install(nullptr);
     if (!ok || dialogs.count > 0) {
         std::fprintf(stderr, "gui_bench: a measurement did not complete\n");
         return 1;
