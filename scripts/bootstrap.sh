@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libcli11-dev nlohmann-json3-dev
-    xvfb xauth
+    xvfb xauth fonts-dejavu-core
     python3 python3-numpy
     desktop-file-utils appstream time bc
 )
