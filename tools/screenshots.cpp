@@ -59,8 +59,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(configHome.path()));
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("QW Date Calculator"));
-    QApplication::setOrganizationName(QStringLiteral("QW Date Calculator"));
+    qw::gui::SetApplicationIdentity();
     if (argc != 2) {
         std::fprintf(stderr, "usage: screenshots OUTPUT_DIR\n");
         return 2;

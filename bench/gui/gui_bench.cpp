@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "gui/app/app_context.h"
 #include "gui/app/dialogs.h"
 #include "gui/app/frm_main.h"
 #include "gui/app/settings_store.h"
@@ -198,8 +199,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(configHome.path()));
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("QW Date Calculator"));
-    QApplication::setOrganizationName(QStringLiteral("QW Date Calculator"));
+    qw::gui::SetApplicationIdentity();
     UnattendedDialogs dialogs("gui_bench");
 
     const bool ok = MeasureStarts(sinceLaunch) && MeasureWholeRange();

@@ -1,6 +1,9 @@
 #include "gui/app/app_context.h"
 
+#include <QGuiApplication>
 #include <QLocale>
+
+#include "engine/core/version.h"
 
 namespace qw::gui {
 namespace {
@@ -9,6 +12,12 @@ std::optional<Language> g_language;
 std::optional<QDateTime> g_now;
 
 }  // namespace
+
+void SetApplicationIdentity() {
+    QGuiApplication::setApplicationName(QString::fromUtf8(kAppTitle));
+    QGuiApplication::setOrganizationName(QString::fromUtf8(kAppTitle));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.QWDateCalc"));
+}
 
 Language AppLanguage() {
     if (g_language) return *g_language;

@@ -12,6 +12,10 @@
 
 namespace qw::gui {
 
+// The application's name and organisation (both the title, which places the settings
+// file) and its desktop entry; call once after the QApplication exists.
+void SetApplicationIdentity();
+
 // German when the user's interface language is German, English otherwise. Tests set it.
 Language AppLanguage();
 void SetAppLanguage(std::optional<Language> language);  // nullopt: follow the system

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "gui/app/app_context.h"
 #include "gui/app/startup.h"
 
 int main(int argc, char** argv) {
@@ -17,9 +18,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("QW Date Calculator"));
-    QApplication::setOrganizationName(QStringLiteral("QW Date Calculator"));
-    QApplication::setDesktopFileName(QStringLiteral("org.example.QWDateCalc"));
+    qw::gui::SetApplicationIdentity();
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         icon.addFile(QStringLiteral(":/icons/qwdatecalc-%1.png").arg(size), QSize(size, size));
