@@ -180,10 +180,8 @@ std::optional<double> TimeOverviewToEnd(qw::gui::FrmMain& window) {
     qw::gui::DiffTab& tab = *window.diffTab();
     qw::gui::FrmOverviewDiff* overview = tab.OverviewWindow();
     QTableView* list = overview->ListView(qw::OverviewList::Workdays);
-    if (static_cast<std::size_t>(list->model()->rowCount()) !=
-        overview->Lists().RowCount(qw::OverviewList::Workdays)) {
-        return std::nullopt;
-    }
+    // The list gets its rows when the window opens; all of them.
+    bool allRows = false;
     QElapsedTimer clock;
     std::optional<double> top, bottom;
     FirstPaint paint(list->viewport(), clock);
@@ -191,6 +189,8 @@ std::optional<double> TimeOverviewToEnd(qw::gui::FrmMain& window) {
     QObject::connect(&driver, &QTimer::timeout, overview, [&] {
         if (!top && paint.at) {
             top = paint.at;
+            allRows = static_cast<std::size_t>(list->model()->rowCount()) ==
+                      overview->Lists().RowCount(qw::OverviewList::Workdays);
             list->scrollToBottom();
             paint.at.reset();
         } else if (top && paint.at) {
@@ -203,6 +203,7 @@ std::optional<double> TimeOverviewToEnd(qw::gui::FrmMain& window) {
     clock.start();
     tab.cmdDetails->click();
     driver.stop();
+    if (!allRows) return std::nullopt;
     return bottom;
 }
 
