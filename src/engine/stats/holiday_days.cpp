@@ -1,6 +1,7 @@
 #include "engine/stats/holiday_days.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/holidays/easter_years.h"
 #include "engine/stats/year_cycle.h"
@@ -19,13 +20,23 @@ constexpr int MarchDayOf(int month, int day) {
     return DayOfYear(month, day, false) - DayOfYear(3, 1, false) + 1;
 }
 
-// The rules of the state's fixed-date slots.
-template <typename Fn>
-void ForEachFixedSlot(StateId state, Fn fn) {
+// The state's fixed-date slots as (month, day), gathered once for the loops below.
+struct FixedDates {
+    std::array<std::pair<int, int>, kStateHolidaySlotCount> dates{};
+    int count = 0;
+    const std::pair<int, int>* begin() const { return dates.data(); }
+    const std::pair<int, int>* end() const { return dates.data() + count; }
+};
+
+FixedDates FixedDatesOf(StateId state) {
+    FixedDates fixed;
     for (int slot = 1; slot <= kStateHolidaySlotCount; ++slot) {
         const StateHolidayRule& rule = StateHolidaySlotRule(slot);
-        if (rule.anchor == Anchor::Fixed && StateHolidaySlotApplies(slot, state)) fn(rule);
+        if (rule.anchor == Anchor::Fixed && StateHolidaySlotApplies(slot, state)) {
+            fixed.dates[static_cast<std::size_t>(fixed.count++)] = {rule.month, rule.day};
+        }
     }
+    return fixed;
 }
 
 }  // namespace
@@ -55,6 +66,7 @@ void AddWholeYearHolidays(int firstYear, int lastYear, StateId state, WeekdayCou
     if (lastYear < firstYear) return;
     const YearClassCounts classes = CountYearClasses(firstYear, lastYear);
     const std::int64_t years = static_cast<std::int64_t>(lastYear) - firstYear + 1;
+    const FixedDates fixedDates = FixedDatesOf(state);
     for (int slot = 1; slot <= kStateHolidaySlotCount; ++slot) {
         if (!StateHolidaySlotApplies(slot, state)) continue;
         const StateHolidayRule& rule = StateHolidaySlotRule(slot);
@@ -73,11 +85,11 @@ void AddWholeYearHolidays(int firstYear, int lastYear, StateId state, WeekdayCou
                 // that puts it there. Easter-bound offsets never reach back into February.
                 const auto w = static_cast<std::size_t>(Mod7(rule.offset));
                 counts[w] += years;
-                ForEachFixedSlot(state, [&](const StateHolidayRule& fixed) {
-                    if (fixed.month < 3) return;
-                    const int easter = MarchDayOf(fixed.month, fixed.day) - rule.offset;
-                    counts[w] -= CountEasterYears(easter, firstYear, lastYear);
-                });
+                for (const auto& [month, day] : fixedDates) {
+                    if (month < 3) continue;
+                    counts[w] -=
+                        CountEasterYears(MarchDayOf(month, day) - rule.offset, firstYear, lastYear);
+                }
                 break;
             }
             case Anchor::FourthAdvent:
@@ -87,9 +99,9 @@ void AddWholeYearHolidays(int firstYear, int lastYear, StateId state, WeekdayCou
                     const int dec24 = DayOfYear(12, 24, leap);
                     const int doy = dec24 - Mod7(Jan1WeekdayOfClass(c) + dec24 - 1) + rule.offset;
                     bool shared = false;
-                    ForEachFixedSlot(state, [&](const StateHolidayRule& fixed) {
-                        shared = shared || DayOfYear(fixed.month, fixed.day, leap) == doy;
-                    });
+                    for (const auto& [month, day] : fixedDates) {
+                        shared = shared || DayOfYear(month, day, leap) == doy;
+                    }
                     if (!shared) {
                         counts[static_cast<std::size_t>(Mod7(rule.offset))] +=
                             classes[static_cast<std::size_t>(c)];
