@@ -9,6 +9,7 @@
 
 #include "engine/core/date.h"
 #include "engine/core/text_catalogue.h"
+#include "engine/holidays/law/law_regions.h"
 
 namespace qw::cli {
 
@@ -39,6 +40,12 @@ struct Command {
     CLI::App* app;
     CommandAction action;
 };
+
+// The entry of the law-by-year mode a --state text names (code, two-letter state code or
+// name, any case); BadInput naming "qwdatecalc-cli states --law" when there is none.
+law::RegionId LawRegionOrThrow(const std::string& text, Language language);
+// A note on stderr when `year` lies before the years the entry's law table is exact for.
+void NoteWhenNotExact(const CliEnv& env, law::RegionId region, int year);
 
 void RegisterDiffCommand(CLI::App& app, std::vector<Command>& commands);
 void RegisterHolidaysCommand(CLI::App& app, std::vector<Command>& commands);

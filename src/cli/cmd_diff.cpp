@@ -13,6 +13,7 @@
 #include "engine/difference/difference_report.h"
 #include "engine/difference/hierarchical_reading.h"
 #include "engine/difference/overview_text.h"
+#include "engine/holidays/law/law_regions.h"
 #include "engine/holidays/state_names.h"
 
 namespace qw::cli {
@@ -32,6 +33,7 @@ struct DiffArgs {
     bool countSaturdayHolidays = false;
     bool countSundayHolidays = false;
     std::string state;
+    bool law = false;
     bool overview = false;
     bool history = false;
     bool json = false;
@@ -88,7 +90,9 @@ void CheckArgs(const DiffArgs& a, Language language) {
     checkCount("--plus", a.plus);
     checkCount("--minus", a.minus);
     checkCount("--sub-days", a.subDays);
-    if (Given(a.stateOption)) {
+    if (a.law) {
+        if (Given(a.stateOption)) LawRegionOrThrow(a.state, language);
+    } else if (Given(a.stateOption)) {
         StateArgumentOrThrow(a.state, TextS(TextId::OnlyStateHolidays, language) + " " + a.state,
                              language);
     }
@@ -117,10 +121,16 @@ DifferenceInputs InputsOf(const DiffArgs& a, Language language) {
     in.subDaysText = a.subDays.value_or("0");
     in.onlyHolidaysNotSaturday = !a.countSaturdayHolidays;
     in.onlyHolidaysNotSunday = !a.countSundayHolidays;
-    // The engine reads the entry as the selector of the language spells it.
-    in.stateName = StateNameOf(
-        a.state.empty() ? StateId::AllUniform : StateArgumentOrThrow(a.state, "", language),
-        language);
+    if (a.law) {
+        in.lawRegion =
+            a.state.empty() ? law::RegionId::AllStates : LawRegionOrThrow(a.state, language);
+        in.stateName = std::string(law::RegionOf(*in.lawRegion).name);
+    } else {
+        // The engine reads the entry as the selector of the language spells it.
+        in.stateName = StateNameOf(
+            a.state.empty() ? StateId::AllUniform : StateArgumentOrThrow(a.state, "", language),
+            language);
+    }
     return in;
 }
 
@@ -202,6 +212,11 @@ int RunDiff(const DiffArgs& a, const CliEnv& env) {
     const std::string endText = PickerShortText(r.newEndText ? *r.newEndText : in.endText);
     const auto fields = ShownFields(r, startText, endText);
     const OverviewLists& lists = *r.overview;
+    if (in.lawRegion) {
+        const auto first = ParseDate(startText);
+        const auto last = ParseDate(endText);
+        if (first && last) NoteWhenNotExact(env, *in.lawRegion, YearOf(std::min(*first, *last)));
+    }
 
     if (a.json) {
         nlohmann::ordered_json j;
@@ -221,6 +236,8 @@ int RunDiff(const DiffArgs& a, const CliEnv& env) {
                        {"lvwFeiertage", lists.RowCount(OverviewList::Holidays)},
                        {"lvwBridgingDays", lists.RowCount(OverviewList::BridgingDays)}};
         j["history"] = r.history.value_or("");
+        j["law"] = in.lawRegion.has_value();
+        j["state"] = in.lawRegion ? std::string(law::RegionOf(*in.lawRegion).code) : in.stateName;
         if (a.overview) j["overview"] = BuildOverviewText(lists, startText, endText, env.language);
         j["values"] = TypedValues(fields, startText, endText);
         env.out << j.dump(2) << "\n";
@@ -279,7 +296,9 @@ void RegisterDiffCommand(CLI::App& app, std::vector<Command>& commands) {
     args->stateOption =
         diff->add_option("--state", args->state,
                          "Federal state: an entry of `states` (any case), BY or DE-BY (default: "
-                         "all uniform)");
+                         "all uniform); with --law a code (DE-HH), state code (HH) or name, any "
+                         "case (default: DE)");
+    diff->add_flag("--law", args->law, "Holidays by year under each state's law");
     diff->add_flag("--overview", args->overview, "Also print the overview lists");
     diff->add_flag("--history", args->history, "Also print the history log");
     diff->add_flag("--json", args->json, "Print one JSON object instead of the report");

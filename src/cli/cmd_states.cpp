@@ -1,5 +1,5 @@
-// `states` and `state-holidays`: the entries of the state selector and the statutory
-// holidays of today's year for one of them.
+// `states` and `state-holidays`: the entries of the state selector (or of the law-by-year
+// mode) and the statutory holidays of one of them in a year.
 
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -7,6 +7,7 @@
 
 #include "cli/cli.h"
 #include "cli/state_argument.h"
+#include "engine/holidays/law/law_regions.h"
 #include "engine/holidays/state_holidays_of_current_year.h"
 #include "engine/holidays/state_names.h"
 
@@ -18,27 +19,67 @@ std::string UnknownStateText(const std::string& state, Language language) {
            state + "\"";
 }
 
-int PrintStates(const CliEnv& env) {
-    for (const std::string& name : StateSelectorEntries(env.language)) env.out << name << "\n";
+int PrintStates(const CliEnv& env, bool lawByYear, bool json) {
+    if (!lawByYear) {
+        const std::vector<std::string> names = StateSelectorEntries(env.language);
+        if (json) {
+            env.out << nlohmann::ordered_json{{"states", names}}.dump(2) << "\n";
+        } else {
+            for (const std::string& name : names) env.out << name << "\n";
+        }
+        return kExitOk;
+    }
+    if (!json) {
+        for (const law::Region& region : law::Regions()) {
+            env.out << region.code << "\t" << region.name << "\n";
+        }
+        return kExitOk;
+    }
+    nlohmann::ordered_json doc;
+    doc["states"] = nlohmann::ordered_json::array();
+    for (const law::Region& region : law::Regions()) {
+        doc["states"].push_back({{"code", region.code},
+                                 {"abbrev", region.abbrev},
+                                 {"name", region.name},
+                                 {"exactFrom", region.exactFromYear}});
+    }
+    env.out << doc.dump(2) << "\n";
     return kExitOk;
 }
 
-int PrintStateHolidays(const CliEnv& env, const std::string& state, bool json) {
-    // Unlike the difference calculation, where an unknown text counts like "Berlin", a
-    // listing for a state that does not exist would only mislead.
-    const std::string entry = StateNameOf(
-        StateArgumentOrThrow(state, UnknownStateText(state, env.language), env.language),
-        env.language);
-    const auto listed =
-        ListedStateHolidays(StateHolidaysOfCurrentYear(entry, env.language, env.today));
-    if (!json) {
+struct StateHolidaysArgs {
+    std::string state;
+    std::string year;
+    bool law = false;
+    bool json = false;
+};
+
+int PrintStateHolidays(const CliEnv& env, const StateHolidaysArgs& a) {
+    const int year = a.year.empty() ? YearOf(env.today) : ParseYearArgument(a.year, env.language);
+    std::vector<ListedStateHoliday> listed;
+    std::string shownName;
+    if (a.law) {
+        const law::RegionId region = LawRegionOrThrow(a.state, env.language);
+        NoteWhenNotExact(env, region, year);
+        listed = ListedLawHolidays(year, region);
+        shownName = law::RegionOf(region).name;
+    } else {
+        // Unlike the difference calculation, where an unknown text counts like "Berlin", a
+        // listing for a state that does not exist would only mislead.
+        shownName = StateNameOf(
+            StateArgumentOrThrow(a.state, UnknownStateText(a.state, env.language), env.language),
+            env.language);
+        listed = ListedStateHolidays(
+            StateHolidaysOfCurrentYear(shownName, env.language, DayFromYmd(year, 1, 1)));
+    }
+    if (!a.json) {
         for (const ListedStateHoliday& row : listed) {
             env.out << row.dayMonth << "\t" << row.name << "\n";
         }
         return kExitOk;
     }
     nlohmann::ordered_json doc;
-    doc["caption"] = StateHolidaysCaption(entry, env.language);
+    doc["caption"] = StateHolidaysCaption(shownName, env.language);
     doc["rows"] = nlohmann::ordered_json::array();
     for (const ListedStateHoliday& row : listed) {
         doc["rows"].push_back({{"date", row.dayMonth}, {"name", row.name}});
@@ -50,25 +91,49 @@ int PrintStateHolidays(const CliEnv& env, const std::string& state, bool json) {
 
 }  // namespace
 
-void RegisterStatesCommands(CLI::App& app, std::vector<Command>& commands) {
-    CLI::App* states = app.add_subcommand("states", "List the state selector entries");
-    states->fallthrough();
-    commands.push_back({states, PrintStates});
+law::RegionId LawRegionOrThrow(const std::string& text, Language language) {
+    if (const auto region = law::FindRegion(text)) return *region;
+    const char* see = language == Language::German ? "siehe" : "see";
+    throw BadInput(TextS(TextId::UnknownLawRegion, language) + ": \"" + text + "\" (" + see +
+                   ": qwdatecalc-cli states --law)");
+}
 
-    struct Options {
-        std::string state;
+void NoteWhenNotExact(const CliEnv& env, law::RegionId region, int year) {
+    const law::Region& r = law::RegionOf(region);
+    if (year >= r.exactFromYear) return;
+    env.err << Text(TextId::LawExactFrom, env.language) << " " << r.exactFromYear << ": " << r.name
+            << "\n";
+}
+
+void RegisterStatesCommands(CLI::App& app, std::vector<Command>& commands) {
+    struct StatesArgs {
+        bool law = false;
         bool json = false;
     };
-    auto options = std::make_shared<Options>();
-    CLI::App* holidays = app.add_subcommand(
-        "state-holidays", "List the statutory holidays of today's year for one state entry");
-    holidays->fallthrough();
-    holidays->add_option("STATE", options->state, "An entry of `states` (any case), BY or DE-BY")
-        ->required();
-    holidays->add_flag("--json", options->json, "Print one JSON object");
-    commands.push_back({holidays, [options](const CliEnv& env) {
-                            return PrintStateHolidays(env, options->state, options->json);
+    auto statesArgs = std::make_shared<StatesArgs>();
+    CLI::App* states = app.add_subcommand("states", "List the state selector entries");
+    states->fallthrough();
+    states->add_flag("--law", statesArgs->law,
+                     "The entries of the law-by-year mode: code and name per line");
+    states->add_flag("--json", statesArgs->json, "Print one JSON object");
+    commands.push_back({states, [statesArgs](const CliEnv& env) {
+                            return PrintStates(env, statesArgs->law, statesArgs->json);
                         }});
+
+    auto options = std::make_shared<StateHolidaysArgs>();
+    CLI::App* holidays = app.add_subcommand(
+        "state-holidays", "List the statutory holidays of a year (default: today's) for one entry");
+    holidays->fallthrough();
+    holidays
+        ->add_option("STATE", options->state,
+                     "An entry of `states` (any case), BY or DE-BY; with --law a code, state "
+                     "code or name")
+        ->required();
+    holidays->add_option("YEAR", options->year, "The year, 100 to 9999 (default: today's)");
+    holidays->add_flag("--law", options->law, "Holidays by year under each state's law");
+    holidays->add_flag("--json", options->json, "Print one JSON object");
+    commands.push_back(
+        {holidays, [options](const CliEnv& env) { return PrintStateHolidays(env, *options); }});
 }
 
 }  // namespace qw::cli

@@ -245,7 +245,9 @@ TEST(DifferenceCalculation, SubtractableDaysShortenTheWorkingDaysInTheirDirectio
     until.subDays = true;
     until.subDaysText = "2 Tage";  // only the leading digits count
     EXPECT_EQ(CalculateDifference(until, nullptr).Field(ResultField::Workdays), "3");
-    until.subDaysText = "x";
+    // Built as a string first: GCC 12 at -O3 warns falsely (-Wrestrict) on assigning this
+    // one-letter literal.
+    until.subDaysText = std::string("x");
     EXPECT_EQ(CalculateDifference(until, nullptr).Field(ResultField::Workdays), "5");
     until.subDays = false;
     until.subDaysText = "2";

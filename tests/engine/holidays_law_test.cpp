@@ -188,6 +188,10 @@ TEST(LawHolidays, YearListAndDayLookupAgree) {
 //      252, but its twelve months add up to 251 (= 261 weekdays − its 10 holidays).
 //  [B] Brückentage.info as quoted by dpa (harzkurier.de, tlz.de, "Warum Deutsche 2020 fast
 //      eine Woche mehr arbeiten müssen"): 2020 and 2019 for NW, BE, HH, NI, TH.
+//  [D] DGB, "2016: Bayern haben die wenigsten Arbeitstage" (dgb.de, 05.01.2016), all
+//      states and the regions of Bayern, Sachsen and Thüringen.
+//  [L] Statistisches Landesamt Sachsen-Anhalt (mz.de 08.01.2026, dubisthalle.de,
+//      hallanzeiger.de): 2026 253, 2025 three fewer, 2024 252, 2021 255.
 //  [S] smart-rechner.de, "Arbeitstage in Bayern" 2025: 249 (Bayern with Mariä Himmelfahrt).
 //  [I] the issue this mode answers: Hamburg 2025 has 251 (Reformationstag since 2018).
 struct PublishedYear {
@@ -217,6 +221,26 @@ const PublishedYear kPublished[] = {
     {R::SchleswigHolstein, 2012, 253, "J"},
     {R::Thueringen, 2012, 252, "J"},
     {R::ThueringenFronleichnam, 2012, 251, "J"},
+    {R::Augsburg, 2016, 249, "D"},
+    {R::BayernMariaeHimmelfahrt, 2016, 250, "D"},
+    {R::Bayern, 2016, 251, "D"},
+    {R::BadenWuerttemberg, 2016, 251, "D"},
+    {R::Saarland, 2016, 251, "D"},
+    {R::SachsenFronleichnam, 2016, 251, "D"},
+    {R::Sachsen, 2016, 252, "D"},
+    {R::NordrheinWestfalen, 2016, 252, "D"},
+    {R::RheinlandPfalz, 2016, 252, "D"},
+    {R::SachsenAnhalt, 2016, 252, "D"},
+    {R::ThueringenFronleichnam, 2016, 252, "D"},
+    {R::Thueringen, 2016, 253, "D"},
+    {R::Brandenburg, 2016, 253, "D"},
+    {R::Hessen, 2016, 253, "D"},
+    {R::MecklenburgVorpommern, 2016, 253, "D"},
+    {R::Berlin, 2016, 254, "D"},
+    {R::Bremen, 2016, 254, "D"},
+    {R::Hamburg, 2016, 254, "D"},
+    {R::Niedersachsen, 2016, 254, "D"},
+    {R::SchleswigHolstein, 2016, 254, "D"},
     {R::NordrheinWestfalen, 2019, 250, "B"},
     {R::Berlin, 2019, 251, "B"},
     {R::Hamburg, 2019, 251, "B"},
@@ -227,6 +251,10 @@ const PublishedYear kPublished[] = {
     {R::Hamburg, 2020, 255, "B"},
     {R::Niedersachsen, 2020, 255, "B"},
     {R::Thueringen, 2020, 255, "B"},
+    {R::SachsenAnhalt, 2021, 255, "L"},
+    {R::SachsenAnhalt, 2024, 252, "L"},
+    {R::SachsenAnhalt, 2025, 250, "L"},
+    {R::SachsenAnhalt, 2026, 253, "L"},
     {R::BayernMariaeHimmelfahrt, 2025, 249, "S"},
     {R::Hamburg, 2025, 251, "I"},
 };

@@ -189,7 +189,9 @@ DifferenceResult CalculateDifference(const DifferenceInputs& inputs, ProgressSin
     // Without chkShowCalcInfo nothing is shown, whatever sink the caller passed.
     ProgressSink* progress = inputs.showCalcInfo ? progressSink : nullptr;
     DifferenceResult r;
-    r.overview = std::make_shared<OverviewLists>(inputs.stateName, inputs.language);
+    r.overview = std::make_shared<OverviewLists>(
+        inputs.lawRegion ? std::string(law::RegionOf(*inputs.lawRegion).name) : inputs.stateName,
+        inputs.language);
 
     if (auto message = CheckDifferenceInputs(inputs)) {
         r.outcome = DiffOutcome::InputMessage;

@@ -11,6 +11,7 @@
 #include "engine/core/progress.h"
 #include "engine/core/text_catalogue.h"
 #include "engine/difference/overview_lists.h"
+#include "engine/holidays/law/law_regions.h"
 
 namespace qw {
 
@@ -37,6 +38,9 @@ struct DifferenceInputs {
     bool onlyHolidaysNotSunday = true;
     std::string stateName;  // cboHolidayRestriction text
     Language language = Language::German;
+    // Set when chkLawByYear is ticked: the holidays of this entry under the law of each
+    // year; stateName is then ignored.
+    std::optional<law::RegionId> lawRegion;
 };
 
 // The result fields, in the order the JSON output lists them.

@@ -18,7 +18,10 @@ void ShowStep(ProgressSink* progress, TextId text) {
 WorkdayRules WorkdayRulesOf(const DifferenceInputs& inputs) {
     WorkdayRules rules;
     rules.sixDayWeek = inputs.sixDayWeek;
-    rules.stateName = inputs.stateName;
+    // The lists name the entry the rules stand for.
+    rules.stateName =
+        inputs.lawRegion ? std::string(law::RegionOf(*inputs.lawRegion).name) : inputs.stateName;
+    rules.lawRegion = inputs.lawRegion;
     rules.language = inputs.language;
     rules.notSaturdayHolidays = inputs.onlyHolidaysNotSaturday;
     rules.notSundayHolidays = inputs.onlyHolidaysNotSunday;

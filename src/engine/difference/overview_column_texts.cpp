@@ -1,6 +1,7 @@
 #include "engine/difference/overview_column_texts.h"
 
 #include "engine/holidays/is_workday.h"
+#include "engine/holidays/law/law_holiday_rows.h"
 #include "engine/holidays/state_holiday_table.h"
 
 namespace qw {
@@ -44,8 +45,15 @@ std::vector<std::string> PossibleColumnTexts(const OverviewLists& lists, Overvie
         }
         return texts;
     }
-    for (int slot = 1; slot <= kStateHolidaySlotCount; ++slot) {
-        if (!StateHolidaySlotApplies(slot, lists.Rules().state)) continue;
+    const auto& lawRegion = lists.Rules().law;
+    const int slots =
+        lawRegion ? static_cast<int>(law::HolidayRows().size()) : kStateHolidaySlotCount;
+    for (int slot = 1; slot <= slots; ++slot) {
+        const bool applies =
+            lawRegion ? law::RowAppliesTo(law::HolidayRows()[static_cast<std::size_t>(slot - 1)],
+                                          *lawRegion)
+                      : StateHolidaySlotApplies(slot, lists.Rules().state);
+        if (!applies) continue;
         row.slot = slot;
         for (const bool after : {false, true}) {
             row.after = after;

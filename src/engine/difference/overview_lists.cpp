@@ -5,6 +5,7 @@
 
 #include "engine/core/civil_day.h"
 #include "engine/holidays/is_workday.h"
+#include "engine/holidays/law/law_holiday_calendar.h"
 #include "engine/holidays/state_holiday_table.h"
 #include "engine/stats/holiday_days.h"
 
@@ -16,15 +17,18 @@ constexpr int kTuesdayIndex = 2;
 constexpr int kThursdayIndex = 4;
 constexpr int kSaturdayIndex = 6;
 
-std::string_view SlotName(int slot) {
+// The name of a row's holiday: a slot of the fixed table, or a row of the law by year.
+std::string_view HolidayName(int slot, const CountRules& rules) {
+    if (rules.law) return law::HolidayNameOfNumber(slot);
     if (slot < 1 || slot > kStateHolidaySlotCount) return {};
     return StateHolidaySlotName(slot);
 }
 
-void AppendBridgingText(std::string& out, const OverviewRow& row, Language language) {
+void AppendBridgingText(std::string& out, const OverviewRow& row, const CountRules& rules,
+                        Language language) {
     out += Text(row.after ? TextId::BridgingDayAfter : TextId::BridgingDayBefore, language);
     out += ' ';
-    out += SlotName(row.slot);
+    out += HolidayName(row.slot, rules);
     out += " (";
     AppendShortDate(out, row.holiday);
     out += ')';
@@ -89,7 +93,7 @@ void OverviewLists::AppendYearRows(OverviewList list, int year,
         }
         return;
     }
-    const YearHolidayDays holidays = HolidayDaysOfYear(year, rules_.state);
+    const YearHolidayDays holidays = HolidayDaysOfYear(year, rules_);
     if (list == OverviewList::Workdays) {
         const HolidayDay* next = holidays.begin();
         int w = WeekdayIndex(from);
@@ -164,12 +168,12 @@ void OverviewLists::AppendRowText(OverviewList list, const OverviewRow& row, std
     out.append(cells, static_cast<std::size_t>(dates.Write(cells, row.day) - cells));
     if (list == OverviewList::Holidays) {
         out += '\t';
-        out += SlotName(row.slot);
+        out += HolidayName(row.slot, rules_);
         out += '\t';
         out += stateName_;
     } else if (list == OverviewList::BridgingDays) {
         out += '\t';
-        AppendBridgingText(out, row, language_);
+        AppendBridgingText(out, row, rules_, language_);
         out += '\t';
         out += stateName_;
     }
@@ -178,11 +182,11 @@ void OverviewLists::AppendRowText(OverviewList list, const OverviewRow& row, std
 std::vector<std::string> OverviewLists::RowCells(OverviewList list, const OverviewRow& row) const {
     std::vector<std::string> cells{ShortDate(row.day), LongDate(row.day)};
     if (list == OverviewList::Holidays) {
-        cells.emplace_back(SlotName(row.slot));
+        cells.emplace_back(HolidayName(row.slot, rules_));
         cells.push_back(stateName_);
     } else if (list == OverviewList::BridgingDays) {
         std::string text;
-        AppendBridgingText(text, row, language_);
+        AppendBridgingText(text, row, rules_, language_);
         cells.push_back(std::move(text));
         cells.push_back(stateName_);
     }

@@ -22,7 +22,7 @@ inline constexpr std::size_t kOverviewListCount = 5;
 
 struct OverviewRow {
     Day day = 0;
-    int slot = 0;         // holidays and bridging days: the holiday's slot (1..15)
+    int slot = 0;         // holidays and bridging days: the slot (1..15) or the law's row number
     bool counted = true;  // holidays: false for a red row (not counted)
     Day holiday = 0;      // bridging days: the holiday next to it
     bool after = false;   // bridging days: the Friday after a Thursday holiday

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/holidays/law/law_holidays.h"
 #include "engine/holidays/state_holiday_table.h"
 #include "engine/holidays/state_names.h"
 
@@ -41,6 +42,14 @@ std::vector<ListedStateHoliday> ListedStateHolidays(const StateHolidaysTable& ta
         const StateHolidayRow& r = table.rows[row];
         if (r.date == 0 && r.dateText == kNoDateText) continue;
         listed.push_back({r.dateText.substr(0, 6), r.name});
+    }
+    return listed;
+}
+
+std::vector<ListedStateHoliday> ListedLawHolidays(int year, law::RegionId region) {
+    std::vector<ListedStateHoliday> listed;
+    for (const law::Holiday& h : law::HolidaysOfYear(year, region)) {
+        listed.push_back({ShortDate(h.date).substr(0, 6), std::string(h.name)});
     }
     return listed;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/date.h"
 #include "engine/core/text_catalogue.h"
+#include "engine/holidays/law/law_regions.h"
 
 namespace qw {
 
@@ -35,6 +36,8 @@ struct ListedStateHoliday {
     std::string name;
 };
 std::vector<ListedStateHoliday> ListedStateHolidays(const StateHolidaysTable& table);
+// The same rows under the law of `year` for one entry of that mode, in date order.
+std::vector<ListedStateHoliday> ListedLawHolidays(int year, law::RegionId region);
 // "Feiertage für Bayern" (text HolidaysFor, a blank, the entry text).
 std::string StateHolidaysCaption(std::string_view stateName, Language language);
 

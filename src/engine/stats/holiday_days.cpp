@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/holidays/easter_years.h"
+#include "engine/holidays/law/law_holiday_rows.h"
 #include "engine/stats/year_cycle.h"
 
 namespace qw {
@@ -108,6 +109,24 @@ void AddWholeYearHolidays(int firstYear, int lastYear, StateId state, WeekdayCou
                     }
                 }
                 break;
+        }
+    }
+}
+
+YearHolidayDays LawHolidayDaysOfYear(int year, law::RegionId region) {
+    YearHolidayDays days;
+    for (const law::RowOnDay& r : law::RowsOfYear(year, region)) {
+        if (static_cast<std::size_t>(days.count) == days.days.size()) break;
+        days.days[static_cast<std::size_t>(days.count++)] = {r.date, static_cast<int>(r.row) + 1};
+    }
+    return days;
+}
+
+void AddWholeYearLawHolidays(int firstYear, int lastYear, law::RegionId region,
+                             WeekdayCounts& counts) {
+    for (int year = firstYear; year <= lastYear; ++year) {
+        for (const HolidayDay& h : LawHolidayDaysOfYear(year, region)) {
+            ++counts[static_cast<std::size_t>(Mod7(WeekdayNumber(h.day) - 1))];
         }
     }
 }

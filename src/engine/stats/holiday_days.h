@@ -7,9 +7,11 @@
 // the holidays one day differ between years, a run is split where they change.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/date.h"
+#include "engine/holidays/law/law_regions.h"
 #include "engine/holidays/state_holiday_table.h"
 #include "engine/holidays/state_names.h"
 #include "engine/stats/year_cycle.h"
@@ -18,11 +20,15 @@ namespace qw {
 
 struct HolidayDay {
     Day day = 0;
-    int slot = 0;  // 1..15
+    int slot = 0;  // 1..15, or the law's row number (1..) in the law-by-year mode
 };
 
+// Room for the most holiday days any entry keeps in a year (under the law of a year before
+// 1991 Augsburg keeps 16).
+inline constexpr std::size_t kMaxHolidayDaysOfYear = 20;
+
 struct YearHolidayDays {
-    std::array<HolidayDay, kStateHolidaySlotCount> days{};
+    std::array<HolidayDay, kMaxHolidayDaysOfYear> days{};
     int count = 0;
     const HolidayDay* begin() const { return days.data(); }
     const HolidayDay* end() const { return days.data() + count; }
@@ -33,5 +39,11 @@ YearHolidayDays HolidayDaysOfYear(int year, StateId state);
 // Adds the holiday days of the whole years firstYear..lastYear (none when lastYear <
 // firstYear), by weekday.
 void AddWholeYearHolidays(int firstYear, int lastYear, StateId state, WeekdayCounts& counts);
+
+// The same under the law of each year for an entry of the law-by-year mode. The law
+// changes from year to year, so whole years are added one year at a time.
+YearHolidayDays LawHolidayDaysOfYear(int year, law::RegionId region);
+void AddWholeYearLawHolidays(int firstYear, int lastYear, law::RegionId region,
+                             WeekdayCounts& counts);
 
 }  // namespace qw

@@ -5,6 +5,7 @@
 
 #include "engine/holidays/is_counted_holiday.h"
 #include "engine/holidays/is_workday.h"
+#include "engine/holidays/law/law_holiday_calendar.h"
 #include "engine/holidays/state_holiday_calendar.h"
 
 namespace qw {
@@ -49,6 +50,24 @@ std::int32_t WalkRange(Walk walk, TextId progressText, ProgressSink* progress, T
     return count;
 }
 
+// The holidays the rules name, day by day: the fixed table of the selector entry, or the
+// law of each year. Numbers are the table's slot or the law's row number (0: none).
+class HolidayLookup {
+  public:
+    explicit HolidayLookup(const WorkdayRules& rules) {
+        if (rules.lawRegion) {
+            law_.emplace(*rules.lawRegion);
+        } else {
+            fixed_.emplace(StateRulesOf(rules.stateName, rules.language));
+        }
+    }
+    int NumberOn(Day d) { return law_ ? law_->NumberOn(d) : fixed_->SlotOn(d); }
+
+  private:
+    std::optional<StateHolidayCalendar> fixed_;
+    std::optional<law::HolidayCalendar> law_;
+};
+
 HolidayCountOptions CountOptionsOf(const WorkdayRules& rules) {
     return {rules.notSaturdayHolidays, rules.notSundayHolidays};
 }
@@ -62,11 +81,11 @@ HolidayCountOptions CountOptionsOf(const WorkdayRules& rules) {
 std::int32_t CountWorkdays(Day start, std::optional<Day> end, const WorkdayRules& rules,
                            OverviewSink* sink, ProgressSink* progress) {
     const Day stop = end.value_or(start);
-    StateHolidayCalendar calendar(StateRulesOf(rules.stateName, rules.language));
+    HolidayLookup calendar(rules);
     const bool sixDayWeek = rules.sixDayWeek;
     const std::int32_t sum =
         WalkRange(WalkOf(start, stop), kWorkdaysProgressText, progress, [&](Day x, int w) -> int {
-            if (!IsWorkingWeekday(w, sixDayWeek) || calendar.SlotOn(x) != 0) return 0;
+            if (!IsWorkingWeekday(w, sixDayWeek) || calendar.NumberOn(x) != 0) return 0;
             if (sink != nullptr) sink->AddWorkday(x);
             return 1;
         });
@@ -75,11 +94,11 @@ std::int32_t CountWorkdays(Day start, std::optional<Day> end, const WorkdayRules
 
 std::int32_t CountHolidays(Day start, std::optional<Day> end, const WorkdayRules& rules,
                            OverviewSink* sink, ProgressSink* progress) {
-    StateHolidayCalendar calendar(StateRulesOf(rules.stateName, rules.language));
+    HolidayLookup calendar(rules);
     const HolidayCountOptions options = CountOptionsOf(rules);
     return WalkRange(WalkOf(start, end.value_or(start)), kHolidaysProgressText, progress,
                      [&](Day x, int w) -> int {
-                         return CountHolidaySlot(x, w, calendar.SlotOn(x), options, sink);
+                         return CountHolidaySlot(x, w, calendar.NumberOn(x), options, sink);
                      });
 }
 
@@ -105,12 +124,12 @@ Day AddWorkdays(Day start, std::int64_t count, const WorkdayRules& rules, Overvi
     CheckedDay(start);
     // Counting from a working day, the total never comes back to 0: the start day it is.
     if (count == 0) return start;
-    StateHolidayCalendar calendar(StateRulesOf(rules.stateName, rules.language));
+    HolidayLookup calendar(rules);
     std::int64_t total = 0;
     int w = WeekdayNumber(start);
     for (Day x = start;; ++x, w = NextWeekday(w)) {
         CheckedDay(x);
-        if (IsWorkingWeekday(w, rules.sixDayWeek) && calendar.SlotOn(x) == 0) {
+        if (IsWorkingWeekday(w, rules.sixDayWeek) && calendar.NumberOn(x) == 0) {
             if (total == std::numeric_limits<std::int16_t>::max()) ThrowOverflow();
             ++total;
             if (sink != nullptr) sink->AddWorkday(x);
@@ -123,12 +142,12 @@ Day SubtractWorkdays(Day start, std::int64_t negCount, const WorkdayRules& rules
                      OverviewSink* sink) {
     CheckedDay(start);
     if (negCount == 0) return start;
-    StateHolidayCalendar calendar(StateRulesOf(rules.stateName, rules.language));
+    HolidayLookup calendar(rules);
     std::int64_t total = 0;
     int w = WeekdayNumber(start);
     for (Day x = start;; --x, w = PreviousWeekday(w)) {
         CheckedDay(x);
-        if (IsWorkingWeekday(w, rules.sixDayWeek) && calendar.SlotOn(x) == 0) {
+        if (IsWorkingWeekday(w, rules.sixDayWeek) && calendar.NumberOn(x) == 0) {
             if (total == std::numeric_limits<std::int16_t>::min()) ThrowOverflow();
             --total;
             if (sink != nullptr) sink->AddWorkday(x);

@@ -13,6 +13,7 @@
 #include "engine/core/date.h"
 #include "engine/core/progress.h"
 #include "engine/core/text_catalogue.h"
+#include "engine/holidays/law/law_regions.h"
 #include "engine/holidays/overview_sink.h"
 
 namespace qw {
@@ -24,6 +25,9 @@ struct WorkdayRules {
     Language language = Language::German;  // decides the text of "<Alle einheitlichen>"
     bool notSaturdayHolidays = true;       // chkOnlyHolidaysNotSaturday
     bool notSundayHolidays = true;         // chkOnlyHolidaysNotSunday
+    // Set: the holidays of this entry under the law of each year (stateName is then only
+    // the entry's name); unset: the fixed table of stateName.
+    std::optional<law::RegionId> lawRegion;
 };
 
 // The stepping count is a 16-bit number; asking for more working days fails.

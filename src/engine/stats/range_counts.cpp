@@ -24,34 +24,38 @@ void AddWeekdays(Day first, Day last, WeekdayCounts& counts) {
     }
 }
 
-void AddYearPart(int year, Day first, Day last, StateId state, WeekdayCounts& counts) {
-    for (const HolidayDay& h : HolidayDaysOfYear(year, state)) {
+void AddYearPart(int year, Day first, Day last, const CountRules& rules, WeekdayCounts& counts) {
+    for (const HolidayDay& h : HolidayDaysOfYear(year, rules)) {
         if (h.day >= first && h.day <= last)
             ++counts[static_cast<std::size_t>(WeekdayIndex(h.day))];
     }
 }
 
-void AddHolidays(Day first, Day last, StateId state, WeekdayCounts& counts) {
+void AddHolidays(Day first, Day last, const CountRules& rules, WeekdayCounts& counts) {
     const Ymd a = YmdFromDay(first);
     const Ymd b = YmdFromDay(last);
     const bool wholeFirstYear = a.month == 1 && a.day == 1;
     const bool wholeLastYear = b.month == 12 && b.day == 31;
     if (a.year == b.year && !(wholeFirstYear && wholeLastYear)) {
-        AddYearPart(a.year, first, last, state, counts);
+        AddYearPart(a.year, first, last, rules, counts);
         return;
     }
     // Parts of years at either end; whole years between them.
     int firstWhole = a.year;
     int lastWhole = b.year;
     if (!wholeFirstYear) {
-        AddYearPart(a.year, first, last, state, counts);
+        AddYearPart(a.year, first, last, rules, counts);
         ++firstWhole;
     }
     if (!wholeLastYear) {
-        AddYearPart(b.year, first, last, state, counts);
+        AddYearPart(b.year, first, last, rules, counts);
         --lastWhole;
     }
-    AddWholeYearHolidays(firstWhole, lastWhole, state, counts);
+    if (rules.law) {
+        AddWholeYearLawHolidays(firstWhole, lastWhole, *rules.law, counts);
+    } else {
+        AddWholeYearHolidays(firstWhole, lastWhole, rules.state, counts);
+    }
 }
 
 bool IsWorkingWeekdayIndex(std::size_t w, bool sixDayWeek) {
@@ -70,15 +74,26 @@ std::int64_t WorkdaysBetween(Day first, Day last, const CountRules& rules) {
 
 CountRules CountRulesOf(const WorkdayRules& rules) {
     return {StateRulesOf(rules.stateName, rules.language), rules.sixDayWeek,
-            rules.notSaturdayHolidays, rules.notSundayHolidays};
+            rules.notSaturdayHolidays, rules.notSundayHolidays, rules.lawRegion};
 }
 
-DayTally TallyDays(Day first, Day last, StateId state) {
+YearHolidayDays HolidayDaysOfYear(int year, const CountRules& rules) {
+    return rules.law ? LawHolidayDaysOfYear(year, *rules.law)
+                     : HolidayDaysOfYear(year, rules.state);
+}
+
+DayTally TallyDays(Day first, Day last, const CountRules& rules) {
     DayTally tally;
     if (last < first) return tally;
     AddWeekdays(first, last, tally.days);
-    AddHolidays(first, last, state, tally.holidays);
+    AddHolidays(first, last, rules, tally.holidays);
     return tally;
+}
+
+DayTally TallyDays(Day first, Day last, StateId state) {
+    CountRules rules;
+    rules.state = state;
+    return TallyDays(first, last, rules);
 }
 
 RangeCounts CountsOf(const DayTally& tally, const CountRules& rules) {
@@ -98,7 +113,7 @@ RangeCounts CountsOf(const DayTally& tally, const CountRules& rules) {
 }
 
 RangeCounts CountRange(Day first, Day last, const CountRules& rules) {
-    return CountsOf(TallyDays(first, last, rules.state), rules);
+    return CountsOf(TallyDays(first, last, rules), rules);
 }
 
 Day StepWorkdaysForward(Day start, std::int64_t count, const CountRules& rules) {

@@ -5,9 +5,12 @@
 // (range_counters.h), which the tests hold them to.
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/date.h"
+#include "engine/holidays/law/law_regions.h"
 #include "engine/holidays/state_names.h"
+#include "engine/stats/holiday_days.h"
 #include "engine/stats/range_counters.h"
 #include "engine/stats/year_cycle.h"
 
@@ -19,8 +22,13 @@ struct CountRules {
     bool sixDayWeek = false;
     bool notSaturdayHolidays = true;
     bool notSundayHolidays = true;
+    // Set: the holidays of this entry under the law of each year, in place of `state`.
+    std::optional<law::RegionId> law;
 };
 CountRules CountRulesOf(const WorkdayRules& rules);
+
+// The holiday days of `year` the rules name, in date order.
+YearHolidayDays HolidayDaysOfYear(int year, const CountRules& rules);
 
 // Days and holiday days of a range by weekday (index 0 = Sunday).
 struct DayTally {
@@ -29,6 +37,7 @@ struct DayTally {
 };
 // first..last, both included; nothing when last < first.
 DayTally TallyDays(Day first, Day last, StateId state);
+DayTally TallyDays(Day first, Day last, const CountRules& rules);
 
 struct RangeCounts {
     std::int64_t workdays = 0;

@@ -113,6 +113,9 @@ void RestoreOptions(DiffTab& tab, const SettingsStore& store) {
         store.Read(kOptions, QStringLiteral("SubDaysValue"), QStringLiteral("0")));
     RestoreComboText(tab.cboHolidayRestriction,
                      store.Read(kOptions, QStringLiteral("Land"), T(TextId::AllUniform)));
+    // The law-by-year entry by its code; an unknown code keeps the default entry.
+    tab.SelectLawRegion(store.Read(kOptions, QStringLiteral("LawState"), QStringLiteral("DE")));
+    check(tab.chkLawByYear, "LawByYear", "0");
     check(tab.chkShowCalcInfo, "ShowCalcInfo", "1");
 }
 
@@ -141,7 +144,9 @@ void StoreOptions(const DiffTab& tab, SettingsStore& store) {
     store.Write(kOptions, QStringLiteral("OnlyHolidaysNotSunday"),
                 CheckValue(tab.chkOnlyHolidaysNotSunday));
     store.Write(kOptions, QStringLiteral("SubDaysValue"), tab.txtSubDays->text());
-    store.Write(kOptions, QStringLiteral("Land"), tab.cboHolidayRestriction->currentText());
+    store.Write(kOptions, QStringLiteral("Land"), tab.FixedStateEntry());
+    store.Write(kOptions, QStringLiteral("LawByYear"), CheckValue(tab.chkLawByYear));
+    store.Write(kOptions, QStringLiteral("LawState"), tab.LawCode());
     store.Write(kOptions, QStringLiteral("ShowCalcInfo"), CheckValue(tab.chkShowCalcInfo));
 }
 

@@ -99,8 +99,11 @@ void DiffTab::ConnectEvents() {
     for (QCheckBox* box : {chkOnlyHolidaysNotSaturday, chkOnlyHolidaysNotSunday, chkSubDays}) {
         connect(box, &QCheckBox::stateChanged, this, &DiffTab::RecalculateIfBothDates);
     }
-    connect(cboHolidayRestriction, &QComboBox::currentIndexChanged, this,
-            &DiffTab::RecalculateIfBothDates);
+    connect(cboHolidayRestriction, &QComboBox::currentIndexChanged, this, [this] {
+        UpdateStateToolTip();
+        RecalculateIfBothDates();
+    });
+    connect(chkLawByYear, &QCheckBox::toggled, this, &DiffTab::OnLawByYearToggled);
     connect(txtDatum1, &QLineEdit::textChanged, this, &DiffTab::OnStartDateChanged);
     connect(txtDatum2, &QLineEdit::textChanged, this, &DiffTab::OnEndDateChanged);
     connect(txtDatum2, &QLineEdit::editingFinished, this, &DiffTab::UpdateDiffControls);
@@ -122,6 +125,37 @@ void DiffTab::ConnectEvents() {
         emit showAllSelectedHolidaysRequested(cboHolidayRestriction->currentText());
     });
     for (QComboBox* box : {cboUnit, cboHolidayRestriction}) box->installEventFilter(this);
+}
+
+std::optional<law::RegionId> DiffTab::LawRegion() const {
+    if (!chkLawByYear->isChecked()) return std::nullopt;
+    return law::FindRegion(S(cboHolidayRestriction->currentData().toString()));
+}
+
+QString DiffTab::FixedStateEntry() const {
+    return chkLawByYear->isChecked() ? fixedEntry_ : cboHolidayRestriction->currentText();
+}
+
+QString DiffTab::LawCode() const {
+    return chkLawByYear->isChecked() ? cboHolidayRestriction->currentData().toString() : lawCode_;
+}
+
+void DiffTab::SelectLawRegion(const QString& code) {
+    const auto region = law::FindRegion(S(code));
+    if (!region) return;
+    lawCode_ = Q(law::RegionOf(*region).code);
+    if (chkLawByYear->isChecked()) FillStateSelector();
+}
+
+void DiffTab::OnLawByYearToggled() {
+    // Remember what the other mode showed, so switching back returns to it.
+    if (chkLawByYear->isChecked()) {
+        fixedEntry_ = cboHolidayRestriction->currentText();
+    } else {
+        lawCode_ = cboHolidayRestriction->currentData().toString();
+    }
+    FillStateSelector();
+    RecalculateIfBothDates();
 }
 
 void DiffTab::OnTabActivated(bool active) {
@@ -175,6 +209,7 @@ DifferenceInputs DiffTab::ReadInputs() const {
     in.onlyHolidaysNotSaturday = chkOnlyHolidaysNotSaturday->isChecked();
     in.onlyHolidaysNotSunday = chkOnlyHolidaysNotSunday->isChecked();
     in.stateName = S(cboHolidayRestriction->currentText());
+    in.lawRegion = LawRegion();
     in.language = AppLanguage();
     return in;
 }
@@ -336,6 +371,7 @@ void DiffTab::ResetValues() {
     chkOnlyHolidaysNotSunday->setChecked(true);
     chkSaveValues->setChecked(false);
     cboUnit->setCurrentIndex(0);
+    chkLawByYear->setChecked(false);
     cboHolidayRestriction->setCurrentIndex(0);
     txtHierarchical->setText(QStringLiteral("-"));
     for (ResultLineEdit* field : {txtWeeks, txtQuarters, txtMonate})

@@ -5,9 +5,11 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "engine/core/date.h"
 #include "engine/difference/difference.h"
+#include "engine/holidays/law/law_regions.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -62,6 +64,15 @@ class DiffTab : public QWidget {
     // The side windows, created when first needed.
     FrmOverviewDiff* OverviewWindow();
     FrmHistory* HistoryWindow();
+
+    // chkLawByYear ticked: the entry of the law-by-year mode the selector shows.
+    std::optional<law::RegionId> LawRegion() const;
+    // The fixed selector entry chosen last (the selector's text while unticked).
+    QString FixedStateEntry() const;
+    // The code of the law-by-year entry chosen last ("DE-HH"), ticked or not.
+    QString LawCode() const;
+    // Chooses the law-by-year entry with this code; an unknown code changes nothing.
+    void SelectLawRegion(const QString& code);
 
     // The result field of the engine's field.
     ResultLineEdit* FieldControl(qw::ResultField field) const;
@@ -135,6 +146,7 @@ class DiffTab : public QWidget {
     QCheckBox* chkShowCalcInfo = nullptr;
     QLabel* lblLandSpecific = nullptr;
     QComboBox* cboHolidayRestriction = nullptr;
+    QCheckBox* chkLawByYear = nullptr;
     QPushButton* cmdShowAllSelectedHolidays = nullptr;
 
     // Bottom row.
@@ -157,6 +169,10 @@ class DiffTab : public QWidget {
     void BuildLayout();
     void ConnectEvents();
     void FillSelectors();
+    // The state selector for the mode chkLawByYear chooses, keeping each mode's last entry.
+    void FillStateSelector();
+    void OnLawByYearToggled();
+    void UpdateStateToolTip();
 
     void ShowInputMessage(const InputMessage& message);
     // The number fields and the hierarchical reading read "0" while a run is under way.
@@ -175,6 +191,9 @@ class DiffTab : public QWidget {
     FrmOverviewDiff* overview_ = nullptr;
     FrmHistory* history_ = nullptr;
     bool calculating_ = false;
+    // The entry each mode of the state selector showed last.
+    QString fixedEntry_;
+    QString lawCode_ = QStringLiteral("DE");
     int progressIntervalMs_ = 200;
 };
 

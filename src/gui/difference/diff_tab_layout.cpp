@@ -11,7 +11,9 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "engine/holidays/law/law_regions.h"
 #include "engine/holidays/state_names.h"
 #include "gui/app/app_context.h"
 #include "gui/app/picture_icons.h"
@@ -153,7 +155,8 @@ void DiffTab::BuildControls() {
     chkShowCalcInfo = Check(fraOptions, "chkShowCalcInfo", true);
     lblLandSpecific = Label(fraOptions, "lblLandSpecific");
     cboHolidayRestriction = Named(new QComboBox(fraOptions), "cboHolidayRestriction");
-    cboHolidayRestriction->setMaxVisibleItems(20);
+    cboHolidayRestriction->setMaxVisibleItems(21);
+    chkLawByYear = Check(fraOptions, "chkLawByYear", false);
     cmdShowAllSelectedHolidays =
         MakePictureButton(fraOptions, "cmdShowAllSelectedHolidays", PictureIcon::Details);
     cmdShowAllSelectedHolidays->setFixedSize(28, 24);
@@ -288,6 +291,8 @@ void DiffTab::BuildLayout() {
     state->addWidget(cboHolidayRestriction, 1);
     state->addWidget(cmdShowAllSelectedHolidays);
     options->addLayout(state, 4, 0, 1, 2);
+    // A row of its own, so the selector's caption keeps its room.
+    options->addWidget(chkLawByYear, 5, 0, 1, 2);
 
     // Bottom: the progress text above-left of the two buttons.
     auto* bottom = new QHBoxLayout();
@@ -341,11 +346,38 @@ void DiffTab::FillSelectors() {
     cboUnit->clear();
     for (const TextId text : kUnitTexts) cboUnit->addItem(T(text));
     cboUnit->setCurrentIndex(0);
+    fixedEntry_.clear();
+    FillStateSelector();
+}
+
+void DiffTab::FillStateSelector() {
+    const QSignalBlocker stateBlocker(cboHolidayRestriction);
     cboHolidayRestriction->clear();
+    if (chkLawByYear->isChecked()) {
+        for (const law::Region& region : law::Regions()) {
+            cboHolidayRestriction->addItem(Q(region.name), Q(region.code));
+        }
+        const int index = cboHolidayRestriction->findData(lawCode_);
+        cboHolidayRestriction->setCurrentIndex(std::max(index, 0));
+        UpdateStateToolTip();
+        return;
+    }
     for (const std::string& entry : StateSelectorEntries(AppLanguage())) {
         cboHolidayRestriction->addItem(Q(entry));
     }
-    cboHolidayRestriction->setCurrentIndex(0);
+    const int index =
+        cboHolidayRestriction->findText(fixedEntry_, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    cboHolidayRestriction->setCurrentIndex(std::max(index, 0));
+    UpdateStateToolTip();
+}
+
+void DiffTab::UpdateStateToolTip() {
+    // In the law-by-year mode the selector says from which year its entry is exact.
+    const auto region = LawRegion();
+    cboHolidayRestriction->setToolTip(
+        region ? T(TextId::LawRegionToolTip) + QStringLiteral("\n") + T(TextId::LawExactFrom) +
+                     QStringLiteral(" %1").arg(law::RegionOf(*region).exactFromYear)
+               : QString());
 }
 
 void DiffTab::ApplyCaptions() {
@@ -381,6 +413,8 @@ void DiffTab::ApplyCaptions() {
     chkSaveValues->setText(T(TextId::SaveValues));
     chkShowCalcInfo->setText(T(TextId::ShowCalcInfo));
     lblLandSpecific->setText(T(TextId::OnlyStateHolidays));
+    chkLawByYear->setText(T(TextId::LawByYear));
+    chkLawByYear->setToolTip(T(TextId::LawByYearToolTip));
     cmdCalc->setText(T(TextId::Calculate));
     cmdCancel->setText(T(TextId::Exit));
 

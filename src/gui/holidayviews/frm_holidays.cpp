@@ -1,6 +1,7 @@
 #include "gui/holidayviews/frm_holidays.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -83,17 +84,19 @@ void FrmHolidays::FitToRows() {
     setFixedSize(layout()->totalSizeHint().expandedTo(QSize(listWidth + 16, 0)));
 }
 
-bool FrmHolidays::FillFor(const QString& sLand) {
+bool FrmHolidays::Fill(
+    const std::function<void(std::string&, std::vector<ListedStateHoliday>&)>& make) {
     try {
         lvwHolidays->clear();
         // The second column holds the holiday's name, so its header says so.
         lvwHolidays->setHeaderLabels({T(TextId::DateColumn), QStringLiteral("Name")});
         lvwHolidays->setColumnWidth(0, kInitialColumnWidth);
         lvwHolidays->setColumnWidth(1, kInitialColumnWidth);
-        const StateHolidaysTable table =
-            StateHolidaysOfCurrentYear(S(sLand), AppLanguage(), TodayDay());
-        setWindowTitle(Q(StateHolidaysCaption(S(sLand), AppLanguage())));
-        for (const ListedStateHoliday& holiday : ListedStateHolidays(table)) {
+        std::string caption;
+        std::vector<ListedStateHoliday> rows;
+        make(caption, rows);
+        setWindowTitle(Q(caption));
+        for (const ListedStateHoliday& holiday : rows) {
             auto* item = new QTreeWidgetItem(lvwHolidays);
             item->setText(0, Q(holiday.dayMonth));
             item->setText(1, Q(holiday.name));
@@ -107,6 +110,25 @@ bool FrmHolidays::FillFor(const QString& sLand) {
                                Dialogs::Icon::Critical);
         return false;
     }
+}
+
+bool FrmHolidays::FillFor(const QString& sLand) {
+    return Fill([&](std::string& caption, std::vector<ListedStateHoliday>& rows) {
+        rows = ListedStateHolidays(StateHolidaysOfCurrentYear(S(sLand), AppLanguage(), TodayDay()));
+        caption = StateHolidaysCaption(S(sLand), AppLanguage());
+    });
+}
+
+bool FrmHolidays::FillForLaw(law::RegionId region) {
+    return Fill([&](std::string& caption, std::vector<ListedStateHoliday>& rows) {
+        rows = ListedLawHolidays(YearOf(TodayDay()), region);
+        caption = StateHolidaysCaption(law::RegionOf(region).name, AppLanguage());
+    });
+}
+
+void FrmHolidays::ShowForLaw(law::RegionId region) {
+    if (!FillForLaw(region)) return;
+    exec();
 }
 
 void FrmHolidays::ShowMe(const QString& sLand) {
@@ -134,9 +156,15 @@ bool FrmHolidays::eventFilter(QObject* watched, QEvent* event) {
 
 void ShowSelectedStateHolidays(FrmMain* main) {
     const auto* selector = main->findChild<QComboBox*>(QStringLiteral("cboHolidayRestriction"));
-    const QString sLand = selector != nullptr ? selector->currentText() : T(TextId::AllUniform);
+    const auto* lawByYear = main->findChild<QCheckBox*>(QStringLiteral("chkLawByYear"));
     FrmHolidays window(main);
-    window.ShowMe(sLand);
+    if (selector != nullptr && lawByYear != nullptr && lawByYear->isChecked()) {
+        if (const auto region = law::FindRegion(S(selector->currentData().toString()))) {
+            window.ShowForLaw(*region);
+            return;
+        }
+    }
+    window.ShowMe(selector != nullptr ? selector->currentText() : T(TextId::AllUniform));
 }
 
 }  // namespace qw::gui

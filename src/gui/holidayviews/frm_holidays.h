@@ -4,6 +4,13 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/holidays/law/law_regions.h"
+#include "engine/holidays/state_holidays_of_current_year.h"
+
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -22,12 +29,19 @@ class FrmHolidays : public QDialog {
     void ShowMe(const QString& sLand);
     // The filling part of ShowMe; false (and a message) on failure.
     bool FillFor(const QString& sLand);
+    // The same for an entry of the law-by-year mode and the year of today.
+    void ShowForLaw(law::RegionId region);
+    bool FillForLaw(law::RegionId region);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void FitToRows();
+    // Fills the window with the caption and rows `make` gives; false (and a message) when
+    // it fails.
+    bool Fill(const std::function<void(std::string& caption,
+                                       std::vector<ListedStateHoliday>& rows)>& make);
 
     QTreeWidget* lvwHolidays = nullptr;
     QLabel* lblTotalCount = nullptr;

@@ -2,9 +2,11 @@
 // The statutory holidays of the German states as data: one row per holiday and rule
 // change, with its date rule, the entries that keep it and the years it applies.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/date.h"
 #include "engine/holidays/law/law_regions.h"
@@ -58,5 +60,15 @@ std::span<const HolidayRow> HolidayRows();
 
 bool RowAppliesIn(const HolidayRow& row, int year);
 bool RowAppliesTo(const HolidayRow& row, RegionId region);
+
+// One holiday of a region: its day and the first row that names it (index into
+// HolidayRows()).
+struct RowOnDay {
+    Day date = 0;
+    std::size_t row = 0;
+};
+// The holidays of `region` in `year`, in date order, one per day. For RegionId::AllStates
+// the days every state keeps, named by the rows of Baden-Württemberg.
+std::vector<RowOnDay> RowsOfYear(int year, RegionId region);
 
 }  // namespace qw::law

@@ -7,62 +7,55 @@
 namespace qw::law {
 namespace {
 
-bool IsState(const Region& region) {
-    return !region.abbrev.empty();
-}
-
-// The rows of one region (not the common entry), unsorted, duplicates by date kept.
-std::vector<Holiday> RowsOfYear(int year, RegionId region) {
-    std::vector<Holiday> out;
-    for (const HolidayRow& row : HolidayRows()) {
-        if (RowAppliesIn(row, year) && RowAppliesTo(row, region)) {
-            out.push_back({DateOf(row.rule, year), row.name});
+// Rows of one region proper (not the common entry), one per day, in date order.
+std::vector<RowOnDay> RegionRowsOfYear(int year, RegionId region) {
+    std::vector<RowOnDay> out;
+    const auto rows = HolidayRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (RowAppliesIn(rows[i], year) && RowAppliesTo(rows[i], region)) {
+            out.push_back({DateOf(rows[i].rule, year), i});
         }
     }
     // Stable: the first row of a day stays first and names it.
     std::stable_sort(out.begin(), out.end(),
-                     [](const Holiday& a, const Holiday& b) { return a.date < b.date; });
+                     [](const RowOnDay& a, const RowOnDay& b) { return a.date < b.date; });
     out.erase(std::unique(out.begin(), out.end(),
-                          [](const Holiday& a, const Holiday& b) { return a.date == b.date; }),
+                          [](const RowOnDay& a, const RowOnDay& b) { return a.date == b.date; }),
               out.end());
     return out;
 }
 
-bool KeptByEveryState(Day day, int year) {
-    for (const Region& region : Regions()) {
-        if (!IsState(region)) continue;
-        bool kept = false;
-        for (const HolidayRow& row : HolidayRows()) {
-            if (RowAppliesIn(row, year) && RowAppliesTo(row, region.id) &&
-                DateOf(row.rule, year) == day) {
-                kept = true;
-                break;
-            }
-        }
-        if (!kept) return false;
-    }
-    return true;
+bool Keeps(const std::vector<RowOnDay>& rows, Day day) {
+    return std::binary_search(rows.begin(), rows.end(), RowOnDay{day, 0},
+                              [](const RowOnDay& a, const RowOnDay& b) { return a.date < b.date; });
+}
+
+Holiday HolidayOf(const RowOnDay& r) {
+    return {r.date, HolidayRows()[r.row].name};
 }
 
 }  // namespace
 
+std::vector<RowOnDay> RowsOfYear(int year, RegionId region) {
+    if (region != RegionId::AllStates) return RegionRowsOfYear(year, region);
+    std::vector<RowOnDay> out = RegionRowsOfYear(year, RegionId::BadenWuerttemberg);
+    for (const Region& state : Regions()) {
+        if (state.abbrev.empty()) continue;
+        const std::vector<RowOnDay> kept = RegionRowsOfYear(year, state.id);
+        std::erase_if(out, [&kept](const RowOnDay& r) { return !Keeps(kept, r.date); });
+    }
+    return out;
+}
+
 std::vector<Holiday> HolidaysOfYear(int year, RegionId region) {
-    if (region != RegionId::AllStates) return RowsOfYear(year, region);
-    std::vector<Holiday> out = RowsOfYear(year, RegionId::BadenWuerttemberg);
-    std::erase_if(out, [year](const Holiday& h) { return !KeptByEveryState(h.date, year); });
+    std::vector<Holiday> out;
+    for (const RowOnDay& r : RowsOfYear(year, region)) out.push_back(HolidayOf(r));
     return out;
 }
 
 std::optional<Holiday> HolidayOn(Day day, RegionId region) {
-    const int year = YearOf(day);
-    if (region == RegionId::AllStates) {
-        if (!KeptByEveryState(day, year)) return std::nullopt;
-        region = RegionId::BadenWuerttemberg;
-    }
-    for (const HolidayRow& row : HolidayRows()) {
-        if (RowAppliesIn(row, year) && RowAppliesTo(row, region) && DateOf(row.rule, year) == day) {
-            return Holiday{day, row.name};
-        }
+    for (const RowOnDay& r : RowsOfYear(YearOf(day), region)) {
+        if (r.date == day) return HolidayOf(r);
     }
     return std::nullopt;
 }

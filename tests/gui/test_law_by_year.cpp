@@ -1,0 +1,146 @@
+// The tick box "Landesrecht nach Jahr" of the date-difference tab: the selector, the
+// counts, the statutory-holidays window and the stored options follow it.
+
+#include <QApplication>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "gui/holidayviews/frm_holidays.h"
+#include "gui/main_window_fixture.h"
+
+using namespace qw::gui;
+using namespace qw::gui::test;
+
+namespace {
+
+QStringList Entries(const QComboBox* box) {
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
+    return entries;
+}
+
+// Chooses an entry the way a user does without the mouse: focus, then arrow down to it
+// (the selector drops typed characters).
+void ChooseByKeys(QWidget* window, QComboBox* box, const QString& entry) {
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    box->setFocus();
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    for (int i = 0; i < box->count() && box->currentText() != entry; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    }
+}
+
+}  // namespace
+
+class TestLawByYear : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        SetAppLanguage(qw::Language::German);
+        ForgetSettings();
+    }
+
+    void hamburgCountsReformationstagSince2018() {
+        Started s;
+        DiffTab& tab = s.tab();
+        QCOMPARE(tab.chkLawByYear->text(), QStringLiteral("Landesrecht nach Jahr"));
+        QVERIFY(!tab.chkLawByYear->toolTip().isEmpty());
+        tab.cboHolidayRestriction->setCurrentText(QStringLiteral("Hamburg"));
+        s.Calculate(QStringLiteral("01.01.2025"), QStringLiteral("31.12.2025"));
+        QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("252"));
+
+        QTest::mouseClick(tab.chkLawByYear, Qt::LeftButton);
+        QVERIFY(tab.chkLawByYear->isChecked());
+        ChooseByKeys(s.window.get(), tab.cboHolidayRestriction, QStringLiteral("Hamburg"));
+        QCOMPARE(tab.cboHolidayRestriction->currentText(), QStringLiteral("Hamburg"));
+        QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("251"));  // recalculated by the choice
+        QCOMPARE(s.Field("txtFeiertageErgebnis"), QStringLiteral("10"));
+        QVERIFY(tab.cboHolidayRestriction->toolTip().contains(QStringLiteral("1991")));
+    }
+
+    void selectorListsTheEntriesOfEachMode() {
+        Started s;
+        DiffTab& tab = s.tab();
+        const QStringList fixed = Entries(tab.cboHolidayRestriction);
+        QCOMPARE(fixed.size(), 20);
+        tab.cboHolidayRestriction->setCurrentText(QStringLiteral("Sachsen (+ Fronleichnam)"));
+
+        QTest::mouseClick(tab.chkLawByYear, Qt::LeftButton);
+        const QStringList law = Entries(tab.cboHolidayRestriction);
+        QCOMPARE(law.size(), 21);
+        QCOMPARE(law.front(), QString::fromUtf8("Alle Länder gemeinsam"));
+        QVERIFY(law.contains(QStringLiteral("Augsburg")));
+        QVERIFY(law.contains(QStringLiteral("Rheinland-Pfalz")));
+        QCOMPARE(tab.cboHolidayRestriction->currentIndex(), 0);
+        tab.cboHolidayRestriction->setCurrentText(QStringLiteral("Berlin"));
+
+        // Unticked: the 20 entries exactly as before, and the entry chosen there.
+        QTest::mouseClick(tab.chkLawByYear, Qt::LeftButton);
+        QCOMPARE(Entries(tab.cboHolidayRestriction), fixed);
+        QCOMPARE(tab.cboHolidayRestriction->currentText(),
+                 QStringLiteral("Sachsen (+ Fronleichnam)"));
+        QTest::mouseClick(tab.chkLawByYear, Qt::LeftButton);
+        QCOMPARE(tab.cboHolidayRestriction->currentText(), QStringLiteral("Berlin"));
+    }
+
+    void theOptionsAreStoredAndRestored() {
+        {
+            Started first;
+            DiffTab& tab = first.tab();
+            tab.cboHolidayRestriction->setCurrentText(QStringLiteral("Hessen"));
+            QTest::mouseClick(tab.chkLawByYear, Qt::LeftButton);
+            tab.cboHolidayRestriction->setCurrentText(QStringLiteral("Augsburg"));
+            first.window->close();
+        }
+        QCOMPARE(ReadSetting("Options", "LawByYear"), QStringLiteral("1"));
+        QCOMPARE(ReadSetting("Options", "LawState"), QStringLiteral("DE-BY-AUG"));
+        QCOMPARE(ReadSetting("Options", "Land"), QStringLiteral("Hessen"));
+
+        Started second;
+        DiffTab& tab = second.tab();
+        QVERIFY(tab.chkLawByYear->isChecked());
+        QCOMPARE(tab.cboHolidayRestriction->currentText(), QStringLiteral("Augsburg"));
+        QTest::mouseClick(tab.chkLawByYear, Qt::LeftButton);
+        QCOMPARE(tab.cboHolidayRestriction->currentText(), QStringLiteral("Hessen"));
+    }
+
+    void anUnknownStoredCodeIsSkipped() {
+        WriteSettings({{"Options", "LawByYear", "1"}, {"Options", "LawState", "DE-XX"}});
+        Started s;
+        QVERIFY(s.ok);
+        DiffTab& tab = s.tab();
+        QVERIFY(tab.chkLawByYear->isChecked());
+        QCOMPARE(tab.cboHolidayRestriction->currentText(),
+                 QString::fromUtf8("Alle Länder gemeinsam"));
+    }
+
+    void statutoryHolidaysWindowShowsTheLawOfTodaysYear() {
+        SetNowForTesting(QDateTime(QDate(2025, 3, 1), QTime(12, 0)));
+        FrmMain main;
+        QVERIFY(RunStartupSequence(main));
+        DiffTab& tab = *main.diffTab();
+        tab.chkLawByYear->setChecked(true);
+        tab.cboHolidayRestriction->setCurrentText(QStringLiteral("Berlin"));
+        QString title;
+        QStringList names;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) return;
+            title = modal->windowTitle();
+            auto* list = modal->findChild<QTreeWidget*>(QStringLiteral("lvwHolidays"));
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                names << list->topLevelItem(i)->text(1);
+            modal->findChild<QPushButton*>(QStringLiteral("cmdQuit"))->click();
+        });
+        QTest::mouseClick(tab.cmdShowAllSelectedHolidays, Qt::LeftButton);
+        QCOMPARE(title, QString::fromUtf8("Feiertage für Berlin"));
+        QCOMPARE(names.size(), 11);
+        QVERIFY(names.contains(QStringLiteral("Internationaler Frauentag")));
+        QVERIFY(names.contains(QStringLiteral("Tag der Befreiung")));
+    }
+};
+
+QTEST_MAIN(TestLawByYear)
+#include "test_law_by_year.moc"
