@@ -41,6 +41,9 @@ struct Command {
     CommandAction action;
 };
 
+// A year argument: a whole number from 100 to 9999, or BadInput naming the bad text.
+int ParseYearArgument(const std::string& text, Language language);
+
 // The entry of the law-by-year mode a --state text names (code, two-letter state code or
 // name, any case); BadInput naming "qwdatecalc-cli states --law" when there is none.
 law::RegionId LawRegionOrThrow(const std::string& text, Language language);

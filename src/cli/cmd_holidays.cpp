@@ -47,18 +47,6 @@ std::string BadYearMessage(const std::string& year, Language language) {
     return "Invalid year: \"" + year + "\" (a whole number from 100 to 9999)";
 }
 
-int ParseYear(const std::string& text, Language language) {
-    int year = 0;
-    const bool digitsOnly =
-        !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-    const char* end = text.data() + text.size();
-    if (!digitsOnly || std::from_chars(text.data(), end, year).ptr != end ||
-        !IsHolidayListYear(year)) {
-        throw BadInput(BadYearMessage(text, language));
-    }
-    return year;
-}
-
 struct YearRange {
     int from = 0;
     int to = 0;
@@ -68,11 +56,11 @@ struct YearRange {
 YearRange ParseYears(const std::string& text, Language language) {
     const std::size_t dots = text.find("..");
     if (dots == std::string::npos) {
-        const int year = ParseYear(text, language);
+        const int year = ParseYearArgument(text, language);
         return {year, year, false};
     }
-    const YearRange range{ParseYear(text.substr(0, dots), language),
-                          ParseYear(text.substr(dots + 2), language), true};
+    const YearRange range{ParseYearArgument(text.substr(0, dots), language),
+                          ParseYearArgument(text.substr(dots + 2), language), true};
     if (range.to < range.from) {
         throw BadInput(TextS(kBadRangeText, language) + " \"" + text + "\" (" +
                        TextS(kRangeBackwardsText, language) + ")");
@@ -181,6 +169,18 @@ int RunHolidays(const CliEnv& env, const HolidaysOptions& options) {
 }
 
 }  // namespace
+
+int ParseYearArgument(const std::string& text, Language language) {
+    int year = 0;
+    const bool digitsOnly =
+        !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    const char* end = text.data() + text.size();
+    if (!digitsOnly || std::from_chars(text.data(), end, year).ptr != end ||
+        !IsHolidayListYear(year)) {
+        throw BadInput(BadYearMessage(text, language));
+    }
+    return year;
+}
 
 void RegisterHolidaysCommand(CLI::App& app, std::vector<Command>& commands) {
     auto options = std::make_shared<HolidaysOptions>();
