@@ -40,6 +40,6 @@ expect '\<All\ uniform\> ' --lang en diff 01.01.2024 --state '<'
 expect '\<Alle\ einheitlichen\> ' diff 01.01.2024 --lang de --state '"<'
 expect "DE-SH DE-SL DE-SN DE-SN-FL DE-ST " diff 01.01.2024 --law --state de-s
 expect "DE-TH DE-TH-FL " state-holidays --law DE-T
-expect "--law " states --la
+expect "--lang --law " states --la
 [ "$failures" -eq 0 ]
 echo "bash completion ok"

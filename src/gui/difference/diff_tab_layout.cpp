@@ -292,7 +292,7 @@ void DiffTab::BuildLayout() {
     state->addWidget(cmdShowAllSelectedHolidays);
     options->addLayout(state, 4, 0, 1, 2);
     // A row of its own, so the selector's caption keeps its room.
-    options->addWidget(chkLawByYear, 5, 0, 1, 2);
+    options->addWidget(chkLawByYear, 5, 0, 1, 2, Qt::AlignLeft);
 
     // Bottom: the progress text above-left of the two buttons.
     auto* bottom = new QHBoxLayout();
