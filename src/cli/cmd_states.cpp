@@ -93,9 +93,8 @@ int PrintStateHolidays(const CliEnv& env, const StateHolidaysArgs& a) {
 
 law::RegionId LawRegionOrThrow(const std::string& text, Language language) {
     if (const auto region = law::FindRegion(text)) return *region;
-    const char* see = language == Language::German ? "siehe" : "see";
-    throw BadInput(TextS(TextId::UnknownLawRegion, language) + ": \"" + text + "\" (" + see +
-                   ": qwdatecalc-cli states --law)");
+    throw BadInput(TextS(TextId::UnknownLawRegion, language) + ": \"" + text + "\" (" +
+                   TextS(TextId::CliSee, language) + ": qwdatecalc-cli states --law)");
 }
 
 void NoteWhenNotExact(const CliEnv& env, law::RegionId region, int year) {

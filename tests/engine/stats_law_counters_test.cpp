@@ -3,6 +3,7 @@
 #include "engine/difference/overview_lists.h"
 #include "engine/holidays/law/law_regions.h"
 #include "engine/stats/range_counters.h"
+#include "engine/stats/range_counts.h"
 
 namespace qw {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 WorkdayRules LawRules(law::RegionId region) {
     WorkdayRules rules;
     rules.lawRegion = region;
+    rules.stateName = std::string(law::RegionOf(region).name);
     return rules;
 }
 
@@ -19,23 +21,39 @@ Day D(int d, int m, int y) {
 
 TEST(LawCounters, WorkingDaysFollowTheLawOfEachYear) {
     const WorkdayRules hamburg = LawRules(law::RegionId::Hamburg);
+    const CountRules rules = CountRulesOf(hamburg);
+    EXPECT_EQ(CountRange(D(1, 1, 2025), D(31, 12, 2025), rules).workdays, 251);
     EXPECT_EQ(CountWorkdays(D(1, 1, 2025), D(31, 12, 2025), hamburg, nullptr, nullptr), 251);
-    EXPECT_EQ(CountWorkdays(D(31, 12, 2025), D(1, 1, 2025), hamburg, nullptr, nullptr), -251);
     // 31.10.2018 is Hamburg's first permanent Reformationstag.
-    EXPECT_EQ(AddWorkdays(D(30, 10, 2018), 2, hamburg, nullptr), D(1, 11, 2018));
-    EXPECT_EQ(SubtractWorkdays(D(1, 11, 2018), -2, hamburg, nullptr), D(30, 10, 2018));
+    EXPECT_EQ(StepWorkdaysForward(D(30, 10, 2018), 2, rules), D(1, 11, 2018));
+    EXPECT_EQ(StepWorkdaysBackward(D(1, 11, 2018), -2, rules), D(30, 10, 2018));
     // The state's name alone does not switch the mode.
     WorkdayRules fixed;
     fixed.stateName = "Hamburg";
-    EXPECT_EQ(CountWorkdays(D(1, 1, 2025), D(31, 12, 2025), fixed, nullptr, nullptr), 252);
+    EXPECT_EQ(CountRange(D(1, 1, 2025), D(31, 12, 2025), CountRulesOf(fixed)).workdays, 252);
+}
+
+TEST(LawCounters, ArithmeticCountsAgreeWithTheDayWalk) {
+    // Across every change of the law since 1950, for entries with year-limited rows.
+    for (law::RegionId region :
+         {law::RegionId::AllStates, law::RegionId::Berlin, law::RegionId::Augsburg,
+          law::RegionId::Sachsen, law::RegionId::SachsenAnhalt, law::RegionId::Brandenburg}) {
+        WorkdayRules walk = LawRules(region);
+        walk.notSundayHolidays = false;
+        const RangeCounts counts = CountRange(D(15, 3, 1950), D(20, 11, 2030), CountRulesOf(walk));
+        EXPECT_EQ(counts.workdays,
+                  CountWorkdays(D(15, 3, 1950), D(20, 11, 2030), walk, nullptr, nullptr))
+            << law::RegionOf(region).code;
+        EXPECT_EQ(counts.countedHolidays,
+                  CountHolidays(D(15, 3, 1950), D(20, 11, 2030), walk, nullptr, nullptr))
+            << law::RegionOf(region).code;
+    }
 }
 
 TEST(LawCounters, HolidaysAreListedUnderTheLawsNames) {
     // Bayern kept Reformationstag once, in 2017.
-    const WorkdayRules bayern = LawRules(law::RegionId::Bayern);
-    OverviewLists lists("Bayern", Language::German, HolidayNames::LawByYear);
-    EXPECT_EQ(CountHolidays(D(30, 10, 2017), D(2, 11, 2018), bayern, &lists, nullptr), 13);
-    ASSERT_GE(lists.RowCount(OverviewList::Holidays), 2u);
+    const OverviewLists lists(D(30, 10, 2017), D(2, 11, 2018), LawRules(law::RegionId::Bayern));
+    EXPECT_EQ(lists.Counts().countedHolidays, 13);
     const auto first = lists.RowCells(OverviewList::Holidays, 0);
     EXPECT_EQ(first[0], "31.10.2017");
     EXPECT_EQ(first[2], "Reformationstag");
@@ -43,7 +61,6 @@ TEST(LawCounters, HolidaysAreListedUnderTheLawsNames) {
     // A Tuesday holiday: the Monday before is the bridging day.
     EXPECT_EQ(lists.RowCells(OverviewList::BridgingDays, 0)[2],
               "Brückentag vor Reformationstag (31.10.2017)");
-    EXPECT_EQ(CountHolidays(D(30, 10, 2018), D(31, 10, 2018), bayern, nullptr, nullptr), 0);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ struct DifferenceInputs {
     Language language = Language::German;
     // Set when chkLawByYear is ticked: the holidays of this entry under the law of each
     // year; stateName is then ignored.
-    std::optional<law::RegionId> lawRegion;
+    std::optional<law::RegionId> lawRegion{};
 };
 
 // The result fields, in the order the JSON output lists them.

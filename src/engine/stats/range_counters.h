@@ -27,7 +27,7 @@ struct WorkdayRules {
     bool notSundayHolidays = true;         // chkOnlyHolidaysNotSunday
     // Set: the holidays of this entry under the law of each year (stateName is then only
     // the entry's name); unset: the fixed table of stateName.
-    std::optional<law::RegionId> lawRegion;
+    std::optional<law::RegionId> lawRegion{};
 };
 
 // The stepping count is a 16-bit number; asking for more working days fails.

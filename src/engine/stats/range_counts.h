@@ -23,7 +23,7 @@ struct CountRules {
     bool notSaturdayHolidays = true;
     bool notSundayHolidays = true;
     // Set: the holidays of this entry under the law of each year, in place of `state`.
-    std::optional<law::RegionId> law;
+    std::optional<law::RegionId> law{};
 };
 CountRules CountRulesOf(const WorkdayRules& rules);
 
