@@ -10,7 +10,6 @@
 #include "engine/core/date.h"
 #include "engine/holidays/law/law_regions.h"
 #include "engine/holidays/state_names.h"
-#include "engine/stats/holiday_days.h"
 #include "engine/stats/range_counters.h"
 #include "engine/stats/year_cycle.h"
 
@@ -27,6 +26,7 @@ struct CountRules {
 };
 CountRules CountRulesOf(const WorkdayRules& rules);
 
+struct YearHolidayDays;  // holiday_days.h (kept out of here: Qt code includes this header)
 // The holiday days of `year` the rules name, in date order.
 YearHolidayDays HolidayDaysOfYear(int year, const CountRules& rules);
 
