@@ -1,0 +1,31 @@
+#pragma once
+// The deadline's explanation and report in the interface language.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/text_catalogue.h"
+#include "engine/deadline/deadline.h"
+
+namespace qw {
+
+// "Samstag", "Sonntag" (in `language`) or the holiday's name.
+std::string SkipReasonText(const SkippedDay& skipped, Language language);
+
+// One line per step, each naming the paragraph it applies.
+std::vector<std::string> DeadlineStepLines(const DeadlineResult& result, Language language);
+
+// The unit's name as the selector and the report show it ("Wochen", "Halbe Monate").
+std::string_view DeadlineUnitText(DeadlineUnit unit, Language language);
+
+// The end, the computed end when it was moved, and the explanation.
+std::vector<std::string> DeadlineResultLines(const DeadlineResult& result, Language language);
+
+// The report for the clipboard and the text file: inputs, result and explanation.
+// `regionName` is the entry the holidays came from (text 391 when none).
+std::vector<std::string> DeadlineReportLines(const DeadlineRequest& request,
+                                             const DeadlineResult& result,
+                                             std::string_view regionName, Language language);
+
+}  // namespace qw
