@@ -50,6 +50,7 @@ law::RegionId LawRegionOrThrow(const std::string& text, Language language);
 // A note on stderr when `year` lies before the years the entry's law table is exact for.
 void NoteWhenNotExact(const CliEnv& env, law::RegionId region, int year);
 
+void RegisterDeadlineCommand(CLI::App& app, std::vector<Command>& commands);
 void RegisterDiffCommand(CLI::App& app, std::vector<Command>& commands);
 void RegisterHolidaysCommand(CLI::App& app, std::vector<Command>& commands);
 void RegisterInfoCommand(CLI::App& app, std::vector<Command>& commands);

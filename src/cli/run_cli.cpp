@@ -75,6 +75,7 @@ int ParseAndRun(const std::vector<std::string>& args, std::ostream& out, std::os
     RegisterHolidaysCommand(app, commands);
     RegisterInfoCommand(app, commands);
     RegisterStatesCommands(app, commands);
+    RegisterDeadlineCommand(app, commands);
     // The common options may also follow the command ("diff A B --lang en").
     for (const Command& command : commands) command.app->fallthrough();
 

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "engine/core/windows1252.h"
+
 namespace qw {
 namespace {
 
@@ -168,6 +170,21 @@ std::vector<std::string> DeadlineReportLines(const DeadlineRequest& request,
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+std::string DeadlineReportText(const DeadlineRequest& request, const DeadlineResult& result,
+                               std::string_view regionName, Language language) {
+    std::string text;
+    for (const std::string& line : DeadlineReportLines(request, result, regionName, language)) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string DeadlineReportFileBytes(const DeadlineRequest& request, const DeadlineResult& result,
+                                    std::string_view regionName, Language language) {
+    return ToWindows1252(DeadlineReportText(request, result, regionName, language));
 }
 
 }  // namespace qw

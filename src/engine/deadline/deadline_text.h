@@ -28,4 +28,11 @@ std::vector<std::string> DeadlineReportLines(const DeadlineRequest& request,
                                              const DeadlineResult& result,
                                              std::string_view regionName, Language language);
 
+// The report as one text with CRLF line ends (the clipboard), and as the bytes of a text
+// file (Windows-1252, CRLF, like the other reports).
+std::string DeadlineReportText(const DeadlineRequest& request, const DeadlineResult& result,
+                               std::string_view regionName, Language language);
+std::string DeadlineReportFileBytes(const DeadlineRequest& request, const DeadlineResult& result,
+                                    std::string_view regionName, Language language);
+
 }  // namespace qw

@@ -1,0 +1,11 @@
+#pragma once
+// The holidays a deadline is moved over: those of a region under the law of each year.
+
+#include "engine/deadline/deadline.h"
+#include "engine/holidays/law/law_regions.h"
+
+namespace qw {
+
+HolidayLookup LawHolidayLookup(law::RegionId region);
+
+}  // namespace qw
