@@ -1,5 +1,5 @@
 // Starts the main window the way the program does, puts it into the states the README
-// shows and saves each as a PNG: difference.png, holidays.png, calendar.png.
+// shows and saves each as a PNG: difference.png, holidays.png, calendar.png, deadline.png.
 // Usage: screenshots OUTPUT_DIR   (German date settings, e.g. LANG=de_DE.UTF-8)
 
 #include <QApplication>
@@ -21,6 +21,7 @@
 #include "gui/app/frm_main.h"
 #include "gui/app/startup.h"
 #include "gui/app/unattended_dialogs.h"
+#include "gui/deadline/deadline_tab.h"
 #include "gui/difference/date_line_edit.h"
 #include "gui/difference/diff_tab.h"
 
@@ -95,6 +96,14 @@ int main(int argc, char** argv) {
     const qw::Day from = qw::gui::TodayDay();
     ok =
         ok && window.calendarTab()->ShowRange(from, from + 13) && Save(window, dir, "calendar.png");
+
+    // A week from Friday 24.10.2025 in Hamburg: Reformationstag and the weekend move its end.
+    qw::gui::DeadlineTab& deadline = *window.deadlineTab();
+    deadline.SetInputs({QStringLiteral("24.10.2025"), qw::DeadlineStart::Event, QStringLiteral("1"),
+                        qw::DeadlineUnit::Weeks, qw::law::FindRegion("DE-HH"), true});
+    deadline.Calculate();
+    window.Tabs()->setCurrentIndex(qw::gui::FrmMain::kDeadlineTab);
+    ok = ok && Save(window, dir, "deadline.png");
 
     window.close();
     return ok && dialogs.count == 0 ? 0 : 1;

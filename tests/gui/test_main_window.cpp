@@ -17,16 +17,17 @@ class TestMainWindow : public QObject {
         ForgetSettings();
     }
 
-    void showsFiveGermanTabCaptions() {
+    void showsSixGermanTabCaptions() {
         FrmMain window;
         window.show();
         auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         QVERIFY(tabs != nullptr);
         const QStringList expected = {QStringLiteral("Datums-Differenz"),
                                       QStringLiteral("Feiertage"), QStringLiteral("Kalender"),
-                                      QStringLiteral("Datumsinfos"), QString::fromUtf8("Über")};
-        QCOMPARE(tabs->count(), 5);
-        for (int i = 0; i < 5; ++i) QCOMPARE(tabs->tabText(i), expected[i]);
+                                      QStringLiteral("Datumsinfos"), QStringLiteral("Fristen"),
+                                      QString::fromUtf8("Über")};
+        QCOMPARE(tabs->count(), 6);
+        for (int i = 0; i < 6; ++i) QCOMPARE(tabs->tabText(i), expected[i]);
         QCOMPARE(window.windowTitle(), QStringLiteral("QW Date Calculator v3.5"));
     }
 
@@ -36,6 +37,7 @@ class TestMainWindow : public QObject {
         auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Official holidays"));
         QCOMPARE(tabs->tabText(3), QStringLiteral("Dateinfo"));
+        QCOMPARE(tabs->tabText(4), QStringLiteral("Deadlines"));
     }
 
     void escapeClosesTheWindow() {

@@ -1,6 +1,7 @@
 #include "gui/app/frm_main.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
@@ -16,6 +17,8 @@
 #include "gui/app/diff_settings.h"
 #include "gui/app/settings_store.h"
 #include "gui/dateinfo/date_info_tab.h"
+#include "gui/deadline/deadline_settings.h"
+#include "gui/deadline/deadline_tab.h"
 #include "gui/difference/diff_tab.h"
 #include "gui/holidayviews/frm_holidays.h"
 #include "gui/holidayviews/holiday_tab.h"
@@ -52,11 +55,13 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     holidayTab_ = new HolidayTab(this);
     calendarTab_ = new CalendarTab(this);
     dateInfoTab_ = new DateInfoTab(this);
+    deadlineTab_ = new DeadlineTab(saveMemory_);
     aboutTab_ = new AboutTab(this);
     SSTab1->addTab(diffTab_, QString());
     SSTab1->addTab(holidayTab_, QString());
     SSTab1->addTab(calendarTab_, QString());
     SSTab1->addTab(dateInfoTab_, QString());
+    SSTab1->addTab(deadlineTab_, QString());
     SSTab1->addTab(aboutTab_, QString());
 
     auto* layout = new QVBoxLayout(this);
@@ -66,6 +71,10 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     connect(SSTab1, &QTabWidget::currentChanged, this, &FrmMain::OnCurrentTabChanged);
     connect(diffTab_, &DiffTab::showAllSelectedHolidaysRequested, this,
             [this](const QString&) { ShowSelectedStateHolidays(this); });
+    connect(deadlineTab_, &DeadlineTab::showInCalendarRequested, this, [this](Day day) {
+        SSTab1->setCurrentIndex(kCalendarTab);
+        calendarTab_->SetCalendarDate(day);
+    });
     connect(diffTab_, &DiffTab::calculationFinished, this, [this] {
         if (closePending_) QTimer::singleShot(0, this, &QWidget::close);
     });
@@ -82,11 +91,13 @@ void FrmMain::ApplyCaptions() {
     SSTab1->setTabText(kHolidayTab, T(TextId::TabHolidays));
     SSTab1->setTabText(kCalendarTab, T(TextId::TabCalendar));
     SSTab1->setTabText(kDateInfoTab, T(TextId::TabDateInfo));
+    SSTab1->setTabText(kDeadlineTab, T(TextId::TabDeadlines));
     SSTab1->setTabText(kAboutTab, T(TextId::TabAbout));
     diffTab_->ApplyCaptions();
     holidayTab_->ApplyCaptions();
     calendarTab_->ApplyCaptions();
     dateInfoTab_->ApplyCaptions();
+    deadlineTab_->ApplyCaptions();
     aboutTab_->ApplyCaptions();
 }
 
@@ -96,6 +107,7 @@ void FrmMain::OnCurrentTabChanged(int index) {
     holidayTab_->OnTabActivated(index == kHolidayTab);
     calendarTab_->OnTabActivated(index == kCalendarTab);
     dateInfoTab_->OnTabActivated(index == kDateInfoTab);
+    deadlineTab_->OnTabActivated(index == kDeadlineTab);
     aboutTab_->OnTabActivated(index == kAboutTab);
 }
 
@@ -130,6 +142,7 @@ void FrmMain::closeEvent(QCloseEvent* event) {
     SettingsStore store;
     StoreDiffValues(*diffTab_, store);
     StoreOptions(*diffTab_, store);
+    StoreDeadlineValues(*deadlineTab_, diffTab_->chkSaveValues->isChecked(), store);
     if (!store.Sync()) {
         // The entries would be lost without a word: say where they could not be written.
         Dialogs::Get().Message(

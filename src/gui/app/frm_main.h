@@ -1,5 +1,5 @@
 #pragma once
-// The main window: five tabs on a blue background, fixed size.
+// The main window: six tabs on a blue background, fixed size.
 
 #include <QWidget>
 
@@ -13,6 +13,7 @@ class DiffTab;
 class HolidayTab;
 class CalendarTab;
 class DateInfoTab;
+class DeadlineTab;
 class AboutTab;
 
 class FrmMain : public QWidget {
@@ -23,7 +24,8 @@ class FrmMain : public QWidget {
         kHolidayTab = 1,
         kCalendarTab = 2,
         kDateInfoTab = 3,
-        kAboutTab = 4
+        kDeadlineTab = 4,
+        kAboutTab = 5
     };
 
     explicit FrmMain(QWidget* parent = nullptr);
@@ -35,6 +37,7 @@ class FrmMain : public QWidget {
     HolidayTab* holidayTab() const { return holidayTab_; }
     CalendarTab* calendarTab() const { return calendarTab_; }
     DateInfoTab* dateInfoTab() const { return dateInfoTab_; }
+    DeadlineTab* deadlineTab() const { return deadlineTab_; }
     AboutTab* aboutTab() const { return aboutTab_; }
 
     // The one save dialog memory shared by every export of the main window.
@@ -58,6 +61,7 @@ class FrmMain : public QWidget {
     HolidayTab* holidayTab_ = nullptr;
     CalendarTab* calendarTab_ = nullptr;
     DateInfoTab* dateInfoTab_ = nullptr;
+    DeadlineTab* deadlineTab_ = nullptr;
     AboutTab* aboutTab_ = nullptr;
     SaveDialogMemory saveMemory_;
     bool closePending_ = false;  // a close asked for while a calculation ran

@@ -1,6 +1,7 @@
 #include "gui/app/startup.h"
 
 #include <QApplication>
+#include <QComboBox>
 
 #include "gui/app/about_tab.h"
 #include "gui/app/app_context.h"
@@ -11,6 +12,7 @@
 #include "gui/app/frm_main.h"
 #include "gui/app/settings_store.h"
 #include "gui/dateinfo/date_info_tab.h"
+#include "gui/deadline/deadline_settings.h"
 #include "gui/difference/date_line_edit.h"
 #include "gui/difference/diff_tab.h"
 #include "gui/difference/result_line_edit.h"
@@ -34,6 +36,9 @@ void Sequence(FrmMain& window) {
         const SettingsStore store;
         RestoreDiffValues(diff, store);
         RestoreOptions(diff, store);
+        // The deadline's holidays default to the place chosen for the difference.
+        RestoreDeadlineValues(*window.deadlineTab(), store,
+                              law::FindRegion(S(diff.cboHolidayRestriction->currentText())));
     }
     window.calendarTab()->InitialiseForToday();
     window.dateInfoTab()->InitialiseForToday();

@@ -1,0 +1,244 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include "engine/core/windows1252.h"
+#include "gui/app/calendar_tab.h"
+#include "gui/deadline/deadline_tab.h"
+#include "main_window_fixture.h"
+
+using namespace qw::gui;
+using namespace qw::gui::test;
+
+namespace {
+
+struct DeadlineWindow : Started {
+    DeadlineWindow() {
+        window->Tabs()->setCurrentIndex(FrmMain::kDeadlineTab);
+        exposed = QTest::qWaitForWindowExposed(window.get());
+    }
+    bool exposed = false;
+    QWidget* tab() { return window->deadlineTab(); }
+    QLineEdit* start() { return Find<QLineEdit>(tab(), "txtDeadlineStart"); }
+    QLineEdit* count() { return Find<QLineEdit>(tab(), "txtDeadlineCount"); }
+    QComboBox* unit() { return Find<QComboBox>(tab(), "cboDeadlineUnit"); }
+    QComboBox* region() { return Find<QComboBox>(tab(), "cboDeadlineRegion"); }
+    QString end() { return Find<QLineEdit>(tab(), "txtDeadlineEnd")->text(); }
+    QString moved() { return Find<QLabel>(tab(), "lblDeadlineMoved")->text(); }
+    QString steps() { return Find<QPlainTextEdit>(tab(), "txtDeadlineSteps")->toPlainText(); }
+
+    // Chooses an entry of a selector with the keyboard, as a user would.
+    void Choose(QComboBox* box, const QString& text) {
+        box->setFocus();
+        const int target = box->findText(text);
+        if (target < 0) qFatal("no entry %s", qPrintable(text));
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < target; ++i) QTest::keyClick(box, Qt::Key_Down);
+    }
+    // Fills the inputs and presses "Berechnen".
+    void Calculate(const QString& date, const QString& n, int unitIndex, const QString& place) {
+        TypeInto(start(), date);
+        TypeInto(count(), n);
+        Choose(unit(), unit()->itemText(unitIndex));
+        Choose(region(), place);
+        QTest::mouseClick(Find<QPushButton>(tab(), "cmdCalcDeadline"), Qt::LeftButton);
+    }
+};
+
+}  // namespace
+
+class TestDeadlineTab : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        SetAppLanguage(qw::Language::German);
+        ForgetSettings();
+    }
+    void cleanup() { SetAppLanguage(std::nullopt); }
+
+    void reformationstagMovesTheEndInHamburgOnly() {
+        DeadlineWindow w;
+        QVERIFY(w.ok && w.exposed);
+        QCOMPARE(w.window->Tabs()->tabText(FrmMain::kDeadlineTab), QStringLiteral("Fristen"));
+        QVERIFY(w.start()->hasFocus());
+        w.Calculate(QStringLiteral("24.10.2025"), QStringLiteral("1"), 1,
+                    QStringLiteral("Hamburg"));
+        QCOMPARE(w.end(), QStringLiteral("Montag, 03. November 2025"));
+        QCOMPARE(w.moved(),
+                 QStringLiteral("Verschoben, rechnerisches Ende: Freitag, 31. Oktober 2025"));
+        QCOMPARE(Find<QLabel>(w.tab(), "lblDeadlineMoved")->palette().color(QPalette::WindowText),
+                 QColor(255, 0, 0));
+        QVERIFY(w.steps().contains(
+            QStringLiteral("Freitag, 31.10.2025 ist kein Werktag (Reformationstag).")));
+
+        // Enter on the selector calculates, as on the fields.
+        w.Choose(w.region(), QStringLiteral("Bayern"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(w.end(), QStringLiteral("Freitag, 31. Oktober 2025"));
+        QCOMPARE(w.moved(), QString());
+        QVERIFY(w.dialogs.shown.empty());
+    }
+
+    void englishShowsTheSameWithItsOwnTexts() {
+        SetAppLanguage(qw::Language::English);
+        DeadlineWindow w;
+        QCOMPARE(w.window->Tabs()->tabText(FrmMain::kDeadlineTab), QStringLiteral("Deadlines"));
+        w.Calculate(QStringLiteral("24.10.2025"), QStringLiteral("1"), 1,
+                    QStringLiteral("Hamburg"));
+        QCOMPARE(w.end(), QStringLiteral("Montag, 03. November 2025"));
+        QVERIFY(w.moved().startsWith(QStringLiteral("Moved, computed end:")));
+        QVERIFY(w.steps().contains(QStringLiteral("is no working day (Saturday).")));
+    }
+
+    void badInputGetsAMessageAndKeepsTheLastResult() {
+        DeadlineWindow w;
+        w.Calculate(QStringLiteral("24.10.2025"), QStringLiteral("1"), 1,
+                    QStringLiteral("Hamburg"));
+        const QString shown = w.end();
+        const QString explained = w.steps();
+
+        TypeInto(w.start(), QStringLiteral("31.02.2025"));
+        QTest::keyClick(w.start(), Qt::Key_Return);
+        QCOMPARE(w.dialogs.Count(QStringLiteral("message")), 1);
+        QCOMPARE(w.dialogs.shown.back().text, QStringLiteral("Kein gültiges Datum"));
+        QVERIFY(w.start()->hasFocus());
+
+        TypeInto(w.start(), QStringLiteral("24.10.2025"));
+        TypeInto(w.count(), QStringLiteral("0"));
+        QTest::keyClick(w.count(), Qt::Key_Return);
+        QCOMPARE(w.dialogs.Count(QStringLiteral("message")), 2);
+        QVERIFY(w.dialogs.shown.back().text.startsWith(QStringLiteral("Bitte eine ganze Zahl")));
+
+        // Letters never reach the count.
+        TypeInto(w.count(), QStringLiteral("x"));
+        QCOMPARE(w.count()->text(), QString());
+
+        // An end past 31.12.9999 is the program's usual failure.
+        TypeInto(w.start(), QStringLiteral("28.12.9999"));
+        TypeInto(w.count(), QStringLiteral("1"));
+        QTest::keyClick(w.count(), Qt::Key_Return);
+        QCOMPARE(w.dialogs.shown.back().text, QStringLiteral("Error"));
+
+        QCOMPARE(w.end(), shown);
+        QCOMPARE(w.steps(), explained);
+    }
+
+    void copyAndSaveWriteTheReport() {
+        DeadlineWindow w;
+        w.Calculate(QStringLiteral("24.10.2025"), QStringLiteral("1"), 1,
+                    QStringLiteral("Hamburg"));
+        Find<QAbstractButton>(w.tab(), "cmdDeadlineToClipboard")->click();
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY(copied.startsWith(
+            QString::fromUtf8("Fristberechnung nach §§ 187-193 BGB\r\n\r\n"
+                              "Ereignis- oder Anfangstag: Freitag, 24.10.2025\r\n")));
+        QVERIFY(copied.contains(QStringLiteral("Feiertage am Ort der Handlung: Hamburg\r\n")));
+        QVERIFY(copied.contains(QStringLiteral("Fristende: Montag, 03. November 2025\r\n")));
+
+        const QString file = TestDir() + QStringLiteral("/deadline.txt");
+        QFile::remove(file);
+        w.dialogs.saveAnswers = {file};
+        Find<QAbstractButton>(w.tab(), "cmdSaveDeadline")->click();
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QCOMPARE(bytes, QByteArray::fromStdString(qw::ToWindows1252(qw::gui::S(copied))));
+        QVERIFY(bytes.contains("\xA7\xA7 187-193 BGB\r\n"));  // "§§" in Windows-1252
+        QCOMPARE(w.dialogs.shown.back().text, QStringLiteral("Textdateien (*.txt)|*.txt"));
+    }
+
+    void calendarButtonShowsTheStartOnTheCalendarTab() {
+        DeadlineWindow w;
+        TypeInto(w.start(), QStringLiteral("24.10.2025"));
+        QTest::mouseClick(Find<QPushButton>(w.tab(), "imgDeadlineStart"), Qt::LeftButton);
+        QCOMPARE(w.window->Tabs()->currentIndex(), int(FrmMain::kCalendarTab));
+    }
+
+    void inputsAreKeptWhenValuesAreSaved() {
+        {
+            DeadlineWindow w;
+            w.window->diffTab()->chkSaveValues->setChecked(true);
+            w.Calculate(QStringLiteral("29.02.2004"), QStringLiteral("18"), 3,
+                        QStringLiteral("Berlin"));
+            Find<QRadioButton>(w.tab(), "optDayBegins")->click();
+            Find<QCheckBox>(w.tab(), "chkShiftToWorkday")->click();
+            w.window->close();
+        }
+        QCOMPARE(ReadSetting("Deadline", "StartDate"), QStringLiteral("29.02.2004"));
+        QCOMPARE(ReadSetting("Deadline", "Count"), QStringLiteral("18"));
+        QCOMPARE(ReadSetting("Deadline", "Unit"), QStringLiteral("Years"));
+        QCOMPARE(ReadSetting("Deadline", "Region"), QStringLiteral("DE-BE"));
+        QCOMPARE(ReadSetting("Deadline", "Beginning"), QStringLiteral("1"));
+        QCOMPARE(ReadSetting("Deadline", "Shift"), QStringLiteral("0"));
+        {
+            DeadlineWindow w;
+            QCOMPARE(w.start()->text(), QStringLiteral("29.02.2004"));
+            QCOMPARE(w.count()->text(), QStringLiteral("18"));
+            QCOMPARE(w.unit()->currentText(), QStringLiteral("Jahre"));
+            QCOMPARE(w.region()->currentText(), QStringLiteral("Berlin"));
+            QVERIFY(Find<QRadioButton>(w.tab(), "optDayBegins")->isChecked());
+            QVERIFY(!Find<QCheckBox>(w.tab(), "chkShiftToWorkday")->isChecked());
+            QTest::mouseClick(Find<QPushButton>(w.tab(), "cmdCalcDeadline"), Qt::LeftButton);
+            QCOMPARE(w.end(), QStringLiteral("Montag, 28. Februar 2022"));
+        }
+        // Values not saved: the section is left alone and the start is today.
+        WriteSettings(
+            {{"Options", "SaveDiffValues", "0"}, {"Deadline", "StartDate", "01.01.2001"}});
+        DeadlineWindow w;
+        QCOMPARE(w.start()->text(), QStringLiteral("15.06.2010"));
+        w.window->close();
+        QCOMPARE(ReadSetting("Deadline", "StartDate"), QStringLiteral("01.01.2001"));
+    }
+
+    void unreadableStoredValuesAreSkipped() {
+        WriteSettings({{"Options", "SaveDiffValues", "1"},
+                       {"Deadline", "StartDate", "31.02.2020"},
+                       {"Deadline", "Count", "-3"},
+                       {"Deadline", "Unit", "Fortnights"},
+                       {"Deadline", "Region", "DE-XX"},
+                       {"Deadline", "Shift", "yes"}});
+        DeadlineWindow w;
+        QVERIFY(w.ok);
+        QCOMPARE(w.start()->text(), QStringLiteral("15.06.2010"));
+        QCOMPARE(w.count()->text(), QStringLiteral("1"));
+        QCOMPARE(w.unit()->currentIndex(), 0);
+        QVERIFY(Find<QCheckBox>(w.tab(), "chkShiftToWorkday")->isChecked());
+    }
+
+    void regionDefaultsToTheDifferenceTabsChoice() {
+        WriteSettings({{"Options", "Land", "Hamburg"}});
+        DeadlineWindow w;
+        QCOMPARE(w.region()->currentText(), QStringLiteral("Hamburg"));
+    }
+
+    void everythingFitsTheWindowInBothLanguages() {
+        for (const qw::Language language : {qw::Language::German, qw::Language::English}) {
+            SetAppLanguage(language);
+            DeadlineWindow w;
+            w.Calculate(QStringLiteral("24.10.2025"), QStringLiteral("1"), 5,
+                        QStringLiteral("Hamburg"));
+            QWidget* tab = w.tab();
+            for (QWidget* child : tab->findChildren<QWidget*>()) {
+                if (!child->isVisible() || child->objectName().isEmpty()) continue;
+                const QRect inTab(child->mapTo(tab, QPoint(0, 0)), child->size());
+                QVERIFY2(tab->rect().contains(inTab), qPrintable(child->objectName()));
+                // Captions are shown whole, never cut.
+                const auto* label = qobject_cast<QLabel*>(child);
+                const auto* button = qobject_cast<QAbstractButton*>(child);
+                if ((label != nullptr && !label->text().isEmpty()) ||
+                    (button != nullptr && !button->text().isEmpty())) {
+                    QVERIFY2(child->width() >= child->sizeHint().width() ||
+                                 (label != nullptr && label->wordWrap()),
+                             qPrintable(child->objectName()));
+                }
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestDeadlineTab)
+#include "test_deadline_tab.moc"
