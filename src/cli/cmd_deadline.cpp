@@ -3,9 +3,11 @@
 #include <array>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/date_argument.h"
 #include "engine/deadline/deadline.h"
 #include "engine/deadline/deadline_holidays.h"
 #include "engine/deadline/deadline_text.h"
@@ -36,7 +38,8 @@ constexpr std::array<UnitOption, 6> kUnitOptions = {{
 
 struct DeadlineArgs {
     std::string date;
-    std::array<std::string, kUnitOptions.size()> counts;
+    // A count given empty is still given: it gets the count message, not the unit message.
+    std::array<std::optional<std::string>, kUnitOptions.size()> counts;
     bool beginning = false;
     std::string state;
     bool noShift = false;
@@ -57,16 +60,16 @@ std::string UnitChoices() {
 
 int RunDeadline(const DeadlineArgs& args, const CliEnv& env) {
     const Language language = env.language;
-    const auto start = ParseDate(args.date);
+    const auto start = ParseDateArgument(args.date);
     if (!start) throw BadInput(TextS(kNotADateText, language) + ": " + args.date);
 
     const UnitOption* chosen = nullptr;
     std::string countText;
     for (std::size_t i = 0; i < kUnitOptions.size(); ++i) {
-        if (args.counts[i].empty()) continue;
+        if (!args.counts[i]) continue;
         if (chosen != nullptr) throw BadInput(TextS(kChooseUnitText, language) + UnitChoices());
         chosen = &kUnitOptions[i];
-        countText = args.counts[i];
+        countText = *args.counts[i];
     }
     if (chosen == nullptr) throw BadInput(TextS(kChooseUnitText, language) + UnitChoices());
 
@@ -76,7 +79,8 @@ int RunDeadline(const DeadlineArgs& args, const CliEnv& env) {
     request.unit = chosen->unit;
     request.shiftToWorkday = !args.noShift;
     const auto badCount = [&] {
-        return BadInput(TextS(kBadCountText, language) + " " + chosen->name + " " + countText);
+        return BadInput(TextS(kBadCountText, language) + " " + chosen->name + " " +
+                        (countText.empty() ? "\"\"" : countText));
     };
     if (!IsCountText(countText)) throw badCount();
     // A count too large for any date is a number all the same: the calculation fails.
@@ -122,7 +126,9 @@ void RegisterDeadlineCommand(CLI::App& app, std::vector<Command>& commands) {
     auto args = std::make_shared<DeadlineArgs>();
     CLI::App* deadline = app.add_subcommand(
         "deadline", "The end of a legal period under §§ 187-193 BGB and § 222 ZPO");
-    deadline->add_option("DATE", args->date, "The day of the event, or the first day (TT.MM.JJJJ)")
+    deadline
+        ->add_option("DATE", args->date,
+                     "The day of the event, or the first day (TT.MM.JJJJ or YYYY-MM-DD)")
         ->required();
     for (std::size_t i = 0; i < kUnitOptions.size(); ++i) {
         deadline->add_option(kUnitOptions[i].name, args->counts[i], kUnitOptions[i].help);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <stdexcept>
 #include <string>
 
 #include "engine/deadline/deadline.h"
+#include "engine/deadline/deadline_holidays.h"
 #include "engine/deadline/deadline_text.h"
 
 namespace qw {
@@ -17,45 +17,24 @@ Day P(const char* text) {
     return ParseDateOrThrow(text);
 }
 
-// A few statutory holidays, enough for the cases below; each row names its law.
+// The holidays at the place of the act: the year-exact state-law table, whose rows name
+// their laws.
 enum class Place { None, Hamburg, Bayern, Berlin, Hessen };
 
 HolidayLookup HolidaysOf(Place place) {
-    std::map<Day, std::string> days;
-    const auto everywhere = [&days] {
-        // Ostermontag and Pfingstmontag are holidays in every state (each state's
-        // Feiertagsgesetz, e.g. HmbFeiertagsG § 1, FTG Bayern Art. 1 Abs. 1 Nr. 1).
-        days[P("21.04.2025")] = "Ostermontag";
-        days[P("09.06.2025")] = "Pfingstmontag";
-        days[P("25.12.2021")] = "1. Weihnachtstag";
-        days[P("01.01.2013")] = "Neujahr";
-    };
     switch (place) {
         case Place::None:
             return {};
         case Place::Hamburg:
-            everywhere();
-            // HmbFeiertagsG § 1, Reformationstag since the amendment of 2018.
-            days[P("31.10.2025")] = "Reformationstag";
-            break;
+            return LawHolidayLookup(law::RegionId::Hamburg);
         case Place::Bayern:
-            everywhere();
-            // FTG Bayern Art. 1 Abs. 1 Nr. 1: Allerheiligen (1 November), no Reformationstag.
-            days[P("01.11.2025")] = "Allerheiligen";
-            break;
+            return LawHolidayLookup(law::RegionId::Bayern);
         case Place::Berlin:
-            everywhere();
-            // Berliner Sonn- und Feiertagsgesetz § 1, Internationaler Frauentag from 2019.
-            days[P("08.03.2019")] = "Internationaler Frauentag";
-            break;
+            return LawHolidayLookup(law::RegionId::Berlin);
         case Place::Hessen:
-            everywhere();
-            break;
+            return LawHolidayLookup(law::RegionId::Hessen);
     }
-    return [days](Day d) {
-        const auto it = days.find(d);
-        return it == days.end() ? std::string() : it->second;
-    };
+    return {};
 }
 
 struct Case {
@@ -263,6 +242,23 @@ TEST(Deadline, Properties) {
                     }
                 }
             }
+        }
+    }
+}
+
+TEST(Deadline, FixedSelectorEntriesMapToTheirLawRegion) {
+    for (std::size_t i = 0; i < kStateCount; ++i) {
+        const auto state = static_cast<StateId>(i);
+        const std::string entry = StateNameOf(state, Language::German);
+        const law::Region& region = law::RegionOf(LawRegionOf(state));
+        SCOPED_TRACE(entry);
+        if (state == StateId::AllUniform) {
+            EXPECT_EQ(region.code, "DE");
+        } else {
+            // The entry and the region start with the same state name ("Rheinland Pfalz").
+            EXPECT_EQ(region.name.substr(0, 6), entry.substr(0, 6));
+            EXPECT_EQ(entry.find('(') == std::string::npos,
+                      region.name.find('(') == std::string::npos);
         }
     }
 }

@@ -210,6 +210,10 @@ class TestDeadlineTab : public QObject {
     }
 
     void regionDefaultsToTheDifferenceTabsChoice() {
+        {
+            DeadlineWindow w;
+            QCOMPARE(w.region()->currentText(), QStringLiteral("Alle Länder gemeinsam"));
+        }
         WriteSettings({{"Options", "Land", "Hamburg"}});
         DeadlineWindow w;
         QCOMPARE(w.region()->currentText(), QStringLiteral("Hamburg"));

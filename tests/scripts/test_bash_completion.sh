@@ -29,17 +29,20 @@ expect() {
 }
 
 expect "state-holidays states " st
-expect "diff " d
+expect "deadline diff " d
 expect "--help --hol " holidays --h
 expect "--six-day-week --state --sub-days " diff 01.01.2024 --s
 expect "Monate months " diff 01.01.2024 --plus 3 --unit m
 expect "de " --lang d
+expect "--half-months --help " deadline 24.10.2025 --h
 expect 'Saarland Sachsen Sachsen-Anhalt Sachsen\ \(+\ Fronleichnam\) ' diff 01.01.2024 --state Sa
 expect 'Thüringen Thüringen\ \(+\ Fronleichnahm\) ' state-holidays th
 expect '\<All\ uniform\> ' --lang en diff 01.01.2024 --state '<'
 expect '\<Alle\ einheitlichen\> ' diff 01.01.2024 --lang de --state '"<'
 expect "DE-SH DE-SL DE-SN DE-SN-FL DE-ST " diff 01.01.2024 --law --state de-s
 expect "DE-TH DE-TH-FL " state-holidays --law DE-T
+# deadline always counts by state law, so its --state offers the codes.
+expect "DE-TH DE-TH-FL " deadline 24.10.2025 --days 3 --state DE-T
 expect "--lang --law " states --la
 [ "$failures" -eq 0 ]
 echo "bash completion ok"

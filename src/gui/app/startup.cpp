@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 
+#include "engine/deadline/deadline_holidays.h"
 #include "gui/app/about_tab.h"
 #include "gui/app/app_context.h"
 #include "gui/app/calendar_tab.h"
@@ -37,8 +38,9 @@ void Sequence(FrmMain& window) {
         RestoreDiffValues(diff, store);
         RestoreOptions(diff, store);
         // The deadline's holidays default to the place chosen for the difference.
-        RestoreDeadlineValues(*window.deadlineTab(), store,
-                              law::FindRegion(S(diff.cboHolidayRestriction->currentText())));
+        RestoreDeadlineValues(
+            *window.deadlineTab(), store,
+            LawRegionOf(StateRulesOf(S(diff.cboHolidayRestriction->currentText()), AppLanguage())));
     }
     window.calendarTab()->InitialiseForToday();
     window.dateInfoTab()->InitialiseForToday();
