@@ -208,7 +208,7 @@ class TestBadInput : public QObject {
         QVERIFY(file.childKeys().isEmpty());
         for (const QString& group : file.childGroups()) {
             QVERIFY2(group == QLatin1String("DiffValues") || group == QLatin1String("Options") ||
-                         group == QLatin1String("AutoUpdate"),
+                         group == QLatin1String("AutoUpdate") || group == QLatin1String("Deadline"),
                      qPrintable(group));
         }
         Started again;

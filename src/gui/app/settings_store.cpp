@@ -13,7 +13,7 @@ namespace {
 
 // The sections this program keeps; anything else in the file is dropped when it is written.
 const QStringList kKnownSections = {QStringLiteral("DiffValues"), QStringLiteral("Options"),
-                                    QStringLiteral("AutoUpdate")};
+                                    QStringLiteral("AutoUpdate"), QStringLiteral("Deadline")};
 
 // A place that can never hold a file (a path below a device): reading finds nothing and
 // writing fails, so settings there live in memory only and saving them is reported.
