@@ -16,12 +16,6 @@
 namespace qw::cli {
 namespace {
 
-constexpr int kNotADateText = 144;
-constexpr int kBadCountText = 409;
-constexpr int kChooseUnitText = 410;
-constexpr int kUnknownRegionText = 411;
-constexpr int kNoHolidaysText = 391;
-
 struct UnitOption {
     const char* name;
     DeadlineUnit unit;
@@ -61,17 +55,19 @@ std::string UnitChoices() {
 int RunDeadline(const DeadlineArgs& args, const CliEnv& env) {
     const Language language = env.language;
     const auto start = ParseDateArgument(args.date);
-    if (!start) throw BadInput(TextS(kNotADateText, language) + ": " + args.date);
+    if (!start) throw BadInput(TextS(TextId::NotADate, language) + ": " + args.date);
 
     const UnitOption* chosen = nullptr;
     std::string countText;
     for (std::size_t i = 0; i < kUnitOptions.size(); ++i) {
         if (!args.counts[i]) continue;
-        if (chosen != nullptr) throw BadInput(TextS(kChooseUnitText, language) + UnitChoices());
+        if (chosen != nullptr)
+            throw BadInput(TextS(TextId::DeadlineChooseUnit, language) + UnitChoices());
         chosen = &kUnitOptions[i];
         countText = *args.counts[i];
     }
-    if (chosen == nullptr) throw BadInput(TextS(kChooseUnitText, language) + UnitChoices());
+    if (chosen == nullptr)
+        throw BadInput(TextS(TextId::DeadlineChooseUnit, language) + UnitChoices());
 
     DeadlineRequest request;
     request.start = *start;
@@ -79,7 +75,7 @@ int RunDeadline(const DeadlineArgs& args, const CliEnv& env) {
     request.unit = chosen->unit;
     request.shiftToWorkday = !args.noShift;
     const auto badCount = [&] {
-        return BadInput(TextS(kBadCountText, language) + " " + chosen->name + " " +
+        return BadInput(TextS(TextId::DeadlineBadCount, language) + " " + chosen->name + " " +
                         (countText.empty() ? "\"\"" : countText));
     };
     if (!IsCountText(countText)) throw badCount();
@@ -88,11 +84,11 @@ int RunDeadline(const DeadlineArgs& args, const CliEnv& env) {
     if (!IsDeadlineCountAllowed(request.count, request.unit, request.kind)) throw badCount();
 
     HolidayLookup holidays;
-    std::string regionName = TextS(kNoHolidaysText, language);
+    std::string regionName = TextS(TextId::DeadlineNoHolidays, language);
     if (!args.state.empty()) {
         const auto region = law::FindRegion(args.state);
         if (!region) {
-            throw BadInput(TextS(kUnknownRegionText, language) + " \"" + args.state +
+            throw BadInput(TextS(TextId::DeadlineUnknownRegion, language) + " \"" + args.state +
                            "\" (qwdatecalc-cli states --law)");
         }
         holidays = LawHolidayLookup(*region);

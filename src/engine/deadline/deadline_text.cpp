@@ -9,53 +9,34 @@ namespace {
 
 using Rule = DeadlineStep::Rule;
 
-constexpr int kSundayText = 198;
-constexpr int kSaturdayText = 204;
-constexpr int kDaysText = 239;
-constexpr int kWeeksText = 240;
-constexpr int kMonthsText = 241;
-constexpr int kYearsText = 242;
-constexpr int kStartDayLabel = 381;
-constexpr int kEventKindText = 382;
-constexpr int kDayBeginsKindText = 383;
-constexpr int kLengthLabel = 386;
-constexpr int kHalfMonthsText = 387;
-constexpr int kMonthsAndAHalfText = 388;
-constexpr int kHolidaysLabel = 390;
-constexpr int kEndLabel = 394;
-constexpr int kMovedLabel = 395;
-constexpr int kExplanationLabel = 396;
-constexpr int kReportTitle = 412;
-constexpr int kKindLabel = 413;
-
-int StepText(Rule rule) {
+TextId StepText(Rule rule) {
     switch (rule) {
         case Rule::EventDayNotCounted:
-            return 397;
+            return TextId::DeadlineStepEventDay;
         case Rule::FirstDayCounted:
-            return 398;
+            return TextId::DeadlineStepFirstDay;
         case Rule::HalfMonthsAsDays:
-            return 399;
+            return TextId::DeadlineStepHalfMonths;
         case Rule::DaysEnd:
-            return 400;
+            return TextId::DeadlineStepDays;
         case Rule::SameNameOrNumber:
-            return 401;
+            return TextId::DeadlineStepSameDay;
         case Rule::DayBeforeSameNameOrNumber:
-            return 402;
+            return TextId::DeadlineStepDayBefore;
         case Rule::MissingDayLastOfMonth:
-            return 403;
+            return TextId::DeadlineStepMissingDay;
         case Rule::HalfMonthCountedLast:
-            return 404;
+            return TextId::DeadlineStepHalfMonthLast;
         case Rule::NotAWorkday:
-            return 405;
+            return TextId::DeadlineStepNotAWorkday;
         case Rule::NextWorkday:
-            return 406;
+            return TextId::DeadlineStepNextWorkday;
         case Rule::EndIsWorkday:
-            return 407;
+            return TextId::DeadlineStepIsWorkday;
         case Rule::ShiftNotApplied:
-            return 408;
+            return TextId::DeadlineStepNoShift;
     }
-    return 397;
+    return TextId::DeadlineStepEventDay;
 }
 
 // "Freitag, 31.10.2025": the weekday matters in every step.
@@ -84,9 +65,9 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string> va
 std::string SkipReasonText(const SkippedDay& skipped, Language language) {
     switch (skipped.reason) {
         case SkipReason::Saturday:
-            return TextS(kSaturdayText, language);
+            return TextS(TextId::Saturday, language);
         case SkipReason::Sunday:
-            return TextS(kSundayText, language);
+            return TextS(TextId::Sunday, language);
         case SkipReason::Holiday:
             return skipped.holiday;
     }
@@ -124,29 +105,30 @@ std::vector<std::string> DeadlineStepLines(const DeadlineResult& result, Languag
 std::string_view DeadlineUnitText(DeadlineUnit unit, Language language) {
     switch (unit) {
         case DeadlineUnit::Days:
-            return Text(kDaysText, language);
+            return Text(TextId::UnitDays, language);
         case DeadlineUnit::Weeks:
-            return Text(kWeeksText, language);
+            return Text(TextId::UnitWeeks, language);
         case DeadlineUnit::Months:
-            return Text(kMonthsText, language);
+            return Text(TextId::UnitMonths, language);
         case DeadlineUnit::Years:
-            return Text(kYearsText, language);
+            return Text(TextId::UnitYears, language);
         case DeadlineUnit::HalfMonths:
-            return Text(kHalfMonthsText, language);
+            return Text(TextId::DeadlineHalfMonths, language);
         case DeadlineUnit::MonthsAndAHalf:
-            return Text(kMonthsAndAHalfText, language);
+            return Text(TextId::DeadlineMonthsAndAHalf, language);
     }
-    return Text(kDaysText, language);
+    return Text(TextId::UnitDays, language);
 }
 
 std::vector<std::string> DeadlineResultLines(const DeadlineResult& result, Language language) {
     std::vector<std::string> lines;
-    lines.push_back(TextS(kEndLabel, language) + " " + LongDate(result.end));
+    lines.push_back(TextS(TextId::DeadlineEnd, language) + " " + LongDate(result.end));
     if (result.Shifted()) {
-        lines.push_back(TextS(kMovedLabel, language) + " " + LongDate(result.unshiftedEnd));
+        lines.push_back(TextS(TextId::DeadlineMoved, language) + " " +
+                        LongDate(result.unshiftedEnd));
     }
     lines.push_back("");
-    lines.push_back(TextS(kExplanationLabel, language));
+    lines.push_back(TextS(TextId::DeadlineExplanation, language));
     for (std::string& line : DeadlineStepLines(result, language)) lines.push_back(std::move(line));
     return lines;
 }
@@ -154,17 +136,17 @@ std::vector<std::string> DeadlineResultLines(const DeadlineResult& result, Langu
 std::vector<std::string> DeadlineReportLines(const DeadlineRequest& request,
                                              const DeadlineResult& result,
                                              std::string_view regionName, Language language) {
-    const auto label = [language](int number) { return TextS(number, language); };
+    const auto label = [language](TextId id) { return TextS(id, language); };
     std::vector<std::string> lines;
-    lines.push_back(label(kReportTitle));
+    lines.push_back(label(TextId::DeadlineReportTitle));
     lines.push_back("");
-    lines.push_back(label(kStartDayLabel) + ": " + StepDate(request.start));
-    lines.push_back(
-        label(kKindLabel) + " " +
-        label(request.kind == DeadlineStart::Event ? kEventKindText : kDayBeginsKindText));
-    lines.push_back(label(kLengthLabel) + ": " + std::to_string(request.count) + " " +
+    lines.push_back(label(TextId::DeadlineStartDay) + ": " + StepDate(request.start));
+    lines.push_back(label(TextId::DeadlineKind) + " " +
+                    label(request.kind == DeadlineStart::Event ? TextId::DeadlineEventKind
+                                                               : TextId::DeadlineDayBeginsKind));
+    lines.push_back(label(TextId::DeadlineLength) + ": " + std::to_string(request.count) + " " +
                     std::string(DeadlineUnitText(request.unit, language)));
-    lines.push_back(label(kHolidaysLabel) + " " + std::string(regionName));
+    lines.push_back(label(TextId::DeadlinePlace) + " " + std::string(regionName));
     lines.push_back("");
     for (std::string& line : DeadlineResultLines(result, language)) {
         lines.push_back(std::move(line));

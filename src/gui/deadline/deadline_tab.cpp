@@ -30,30 +30,6 @@
 namespace qw::gui {
 namespace {
 
-constexpr int kAppTitleText = 101;
-constexpr int kCalculateText = 120;
-constexpr int kResultText = 111;
-constexpr int kToClipboardText = 118;
-constexpr int kNotADateText = 144;
-constexpr int kSaveText = 301;
-constexpr int kTextFileFilter = 302;
-constexpr int kShowInCalendarText = 223;
-constexpr int kStartDayText = 381;
-constexpr int kEventKindText = 382;
-constexpr int kDayBeginsKindText = 383;
-constexpr int kEventRuleText = 384;
-constexpr int kDayBeginsRuleText = 385;
-constexpr int kLengthText = 386;
-constexpr int kEndRuleText = 389;
-constexpr int kRegionText = 390;
-constexpr int kNoHolidaysText = 391;
-constexpr int kShiftText = 392;
-constexpr int kShiftRuleText = 393;
-constexpr int kEndText = 394;
-constexpr int kMovedText = 395;
-constexpr int kExplanationText = 396;
-constexpr int kBadCountText = 409;
-
 constexpr DeadlineUnit kUnits[] = {DeadlineUnit::Days,       DeadlineUnit::Weeks,
                                    DeadlineUnit::Months,     DeadlineUnit::Years,
                                    DeadlineUnit::HalfMonths, DeadlineUnit::MonthsAndAHalf};
@@ -62,11 +38,11 @@ const QColor kReadOnlyBackground(192, 192, 192);
 
 // The report names the region in the language of the moment.
 std::string RegionName(std::optional<law::RegionId> region) {
-    return region ? std::string(law::RegionOf(*region).name) : S(T(kNoHolidaysText));
+    return region ? std::string(law::RegionOf(*region).name) : S(T(TextId::DeadlineNoHolidays));
 }
 
-QString Colon(int number) {
-    return T(number) + QStringLiteral(":");
+QString Colon(TextId id) {
+    return T(id) + QStringLiteral(":");
 }
 
 }  // namespace
@@ -212,28 +188,28 @@ void DeadlineTab::FillRegionSelector() {
 }
 
 void DeadlineTab::ApplyCaptions() {
-    lblDeadlineStart->setText(Colon(kStartDayText));
-    imgDeadlineStart->setToolTip(T(kShowInCalendarText));
-    optEventDay->setText(T(kEventKindText));
-    optEventDay->setToolTip(T(kEventRuleText));
-    optDayBegins->setText(T(kDayBeginsKindText));
-    optDayBegins->setToolTip(T(kDayBeginsRuleText));
-    lblDeadlineLength->setText(Colon(kLengthText));
-    txtDeadlineCount->setToolTip(T(kEndRuleText));
-    cboDeadlineUnit->setToolTip(T(kEndRuleText));
+    lblDeadlineStart->setText(Colon(TextId::DeadlineStartDay));
+    imgDeadlineStart->setToolTip(T(TextId::ShowInCalendar));
+    optEventDay->setText(T(TextId::DeadlineEventKind));
+    optEventDay->setToolTip(T(TextId::DeadlineEventRule));
+    optDayBegins->setText(T(TextId::DeadlineDayBeginsKind));
+    optDayBegins->setToolTip(T(TextId::DeadlineDayBeginsRule));
+    lblDeadlineLength->setText(Colon(TextId::DeadlineLength));
+    txtDeadlineCount->setToolTip(T(TextId::DeadlineEndRule));
+    cboDeadlineUnit->setToolTip(T(TextId::DeadlineEndRule));
     for (int i = 0; i < cboDeadlineUnit->count(); ++i) {
         cboDeadlineUnit->setItemText(i, Q(DeadlineUnitText(kUnits[i], AppLanguage())));
     }
-    lblDeadlineRegion->setText(T(kRegionText));
-    cboDeadlineRegion->setItemText(0, T(kNoHolidaysText));
-    chkShiftToWorkday->setText(T(kShiftText));
-    chkShiftToWorkday->setToolTip(T(kShiftRuleText));
-    cmdCalcDeadline->setText(T(kCalculateText));
-    cmdSaveDeadline->setToolTip(T(kSaveText));
-    cmdDeadlineToClipboard->setToolTip(T(kToClipboardText));
-    fraDeadlineResult->setTitle(T(kResultText));
-    lblDeadlineEnd->setText(T(kEndText));
-    lblDeadlineExplanation->setText(T(kExplanationText));
+    lblDeadlineRegion->setText(T(TextId::DeadlinePlace));
+    cboDeadlineRegion->setItemText(0, T(TextId::DeadlineNoHolidays));
+    chkShiftToWorkday->setText(T(TextId::DeadlineShift));
+    chkShiftToWorkday->setToolTip(T(TextId::DeadlineShiftRule));
+    cmdCalcDeadline->setText(T(TextId::Calculate));
+    cmdSaveDeadline->setToolTip(T(TextId::SaveToFile));
+    cmdDeadlineToClipboard->setToolTip(T(TextId::ToClipboard));
+    fraDeadlineResult->setTitle(T(TextId::Result));
+    lblDeadlineEnd->setText(T(TextId::DeadlineEnd));
+    lblDeadlineExplanation->setText(T(TextId::DeadlineExplanation));
     // The result's texts follow the language too.
     ShowResult();
 }
@@ -274,13 +250,13 @@ void DeadlineTab::SetInputs(const DeadlineInputs& inputs) {
 void DeadlineTab::Calculate() {
     const DeadlineInputs inputs = Inputs();
     const auto refuse = [this](const QString& message, QWidget* field) {
-        Dialogs::Get().Message(this, message, T(kAppTitleText), Dialogs::Icon::Warning);
+        Dialogs::Get().Message(this, message, T(TextId::AppTitle), Dialogs::Icon::Warning);
         field->setFocus(Qt::OtherFocusReason);
     };
     const auto start = txtDeadlineStart->DateValue();
-    if (!start) return refuse(T(kNotADateText), txtDeadlineStart);
+    if (!start) return refuse(T(TextId::NotADate), txtDeadlineStart);
     const std::string countText = S(inputs.count);
-    if (!IsCountText(countText)) return refuse(T(kBadCountText), txtDeadlineCount);
+    if (!IsCountText(countText)) return refuse(T(TextId::DeadlineBadCount), txtDeadlineCount);
 
     DeadlineRequest request;
     request.start = *start;
@@ -290,7 +266,7 @@ void DeadlineTab::Calculate() {
     try {
         request.count = ReadCount(countText);
         if (!IsDeadlineCountAllowed(request.count, request.unit, request.kind)) {
-            return refuse(T(kBadCountText), txtDeadlineCount);
+            return refuse(T(TextId::DeadlineBadCount), txtDeadlineCount);
         }
         const HolidayLookup holidays =
             inputs.region ? LawHolidayLookup(*inputs.region) : HolidayLookup();
@@ -298,7 +274,7 @@ void DeadlineTab::Calculate() {
         shown_ = Shown{request, std::move(result), inputs.region};
     } catch (const std::exception&) {
         // An end past 31.12.9999, or a count no date can hold: the program's failure.
-        Dialogs::Get().Message(this, QStringLiteral("Error"), T(kAppTitleText),
+        Dialogs::Get().Message(this, QStringLiteral("Error"), T(TextId::AppTitle),
                                Dialogs::Icon::None);
         return;
     }
@@ -316,7 +292,7 @@ void DeadlineTab::ShowResult() {
     txtDeadlineEnd->setText(Q(LongDate(shown_->result.end)));
     txtDeadlineEnd->setCursorPosition(0);
     lblDeadlineMoved->setText(shown_->result.Shifted()
-                                  ? T(kMovedText) + QStringLiteral(" ") +
+                                  ? T(TextId::DeadlineMoved) + QStringLiteral(" ") +
                                         Q(LongDate(shown_->result.unshiftedEnd))
                                   : QString());
     QStringList lines;
@@ -338,7 +314,7 @@ void DeadlineTab::CopyToClipboard() {
 
 void DeadlineTab::SaveToFile() {
     if (shown_) {
-        SaveTextWithDialog(this, saveMemory_, T(kTextFileFilter),
+        SaveTextWithDialog(this, saveMemory_, T(TextId::TextFileFilter),
                            DeadlineReportFileBytes(shown_->request, shown_->result,
                                                    RegionName(shown_->region), AppLanguage()));
     }
