@@ -214,9 +214,17 @@ class TestDeadlineTab : public QObject {
             DeadlineWindow w;
             QCOMPARE(w.region()->currentText(), QStringLiteral("Alle Länder gemeinsam"));
         }
-        WriteSettings({{"Options", "Land", "Hamburg"}});
+        {
+            WriteSettings({{"Options", "Land", "Hamburg"}});
+            DeadlineWindow w;
+            QCOMPARE(w.region()->currentText(), QStringLiteral("Hamburg"));
+        }
+        // Ticked "Landesrecht nach Jahr": the law entry counts, not the fixed one behind it.
+        WriteSettings({{"Options", "Land", "Hamburg"},
+                       {"Options", "LawByYear", "1"},
+                       {"Options", "LawState", "DE"}});
         DeadlineWindow w;
-        QCOMPARE(w.region()->currentText(), QStringLiteral("Hamburg"));
+        QCOMPARE(w.region()->currentText(), QStringLiteral("Alle Länder gemeinsam"));
     }
 
     void everythingFitsTheWindowInBothLanguages() {

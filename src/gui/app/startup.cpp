@@ -37,10 +37,11 @@ void Sequence(FrmMain& window) {
         const SettingsStore store;
         RestoreDiffValues(diff, store);
         RestoreOptions(diff, store);
-        // The deadline's holidays default to the place chosen for the difference.
-        RestoreDeadlineValues(
-            *window.deadlineTab(), store,
-            LawRegionOf(StateRulesOf(S(diff.cboHolidayRestriction->currentText()), AppLanguage())));
+        // The deadline's holidays default to the place chosen for the difference, whichever
+        // selector it is chosen in.
+        RestoreDeadlineValues(*window.deadlineTab(), store,
+                              diff.LawRegion().value_or(LawRegionOf(
+                                  StateRulesOf(S(diff.FixedStateEntry()), AppLanguage()))));
     }
     window.calendarTab()->InitialiseForToday();
     window.dateInfoTab()->InitialiseForToday();
