@@ -6,7 +6,8 @@ load falls on all of them alike, and every figure is the median over the rounds:
 
   engine   the whole-range working-day count (every count of the range, with the tab's
            options) against numpy's busday_count with the holiday array and with a prebuilt
-           busdaycalendar (both warm), and against the count of one year;
+           busdaycalendar (both warm), and against the count of one year; the leave plan of
+           a year with 60 days against the difference calculation of one year;
   cli      `diff ... --json` over the whole range against one year (wall time, whole
            process) and its peak memory against `--version`;
   overview `diff ... --overview` of the whole range against `cat` of its own output
@@ -62,6 +63,8 @@ def main():
     build = os.path.abspath(args[0] if args else os.path.join(ROOT, "build"))
     cli = os.path.join(build, "src", "cli", "qwdatecalc-cli")
     engine = os.path.join(build, "bench", "workday_count_bench")
+    planner = os.path.join(build, "bench", "planner_bench")
+    difference = os.path.join(build, "bench", "difference_bench")
     gui = os.path.join(build, "bench", "gui_bench")
     peer = os.path.join(ROOT, "bench", "numpy_workdays_peer.py")
     whole = [cli, "--lang", "de", "diff", "01.01.0100", "31.12.9999", "--state", "Bayern"]
@@ -94,6 +97,14 @@ def main():
             counts["numpy"] = numpy["count"]
             note("numpy_array_us", numpy["holiday_array_seconds"] * 1e6)
             note("numpy_calendar_us", numpy["calendar_seconds"] * 1e6)
+            for key, program, name in (("plan_us", planner, "BM_PlanLeaveYearSixtyDays"),
+                                       ("diff_year_us", difference,
+                                        "BM_CalculateDifferenceOneYear")):
+                _, _, out = run([program, f"--benchmark_filter={name}$",
+                                 "--benchmark_format=json", "--benchmark_min_time=0.2"],
+                                stdout=subprocess.PIPE)
+                b = json.loads(out)["benchmarks"][0]
+                note(key, b["real_time"] * {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b["time_unit"]])
 
             # Whole processes of the command line.
             for label, cmd in (("cli_whole", whole + ["--json"]), ("cli_year", year + ["--json"]),
@@ -140,6 +151,10 @@ def main():
     r = m["engine_whole_us"] / m["engine_year_us"]
     ratio("engine: whole range / one year", r, "<= 3", r <= 3,
           f"{m['engine_whole_us']:.2f} us / {m['engine_year_us']:.2f} us")
+    r = m["plan_us"] / m["diff_year_us"]
+    ratio("engine: leave plan of a year, 60 days / one-year difference", r, "-",
+          m["plan_us"] < 100e3,
+          f"{m['plan_us']:.0f} us (well under 100 ms) / {m['diff_year_us']:.1f} us")
     r = m["cli_whole_ms"] / m["cli_year_ms"]
     ratio("cli: diff --json whole range / one year (wall)", r, "<= 1.3", r <= 1.3,
           f"{m['cli_whole_ms']:.1f} ms / {m['cli_year_ms']:.1f} ms (--version {m['cli_version_ms']:.1f} ms)")

@@ -9,7 +9,7 @@ rounds=${2:-5}
 /usr/bin/python3 bench/ratios.py "$build" --rounds "$rounds"
 status=$?
 echo
-for program in workday_count_bench difference_bench calendar_core_bench holidays_bench; do
+for program in workday_count_bench difference_bench calendar_core_bench holidays_bench planner_bench; do
     "$build/bench/$program" --benchmark_min_time=0.1 2>/dev/null | grep -E '^BM_'
 done
 exit $status

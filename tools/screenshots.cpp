@@ -1,5 +1,6 @@
 // Starts the main window the way the program does, puts it into the states the README
-// shows and saves each as a PNG: difference.png, holidays.png, calendar.png, deadline.png.
+// shows and saves each as a PNG: difference.png, holidays.png, calendar.png, deadline.png,
+// planner.png.
 // Usage: screenshots OUTPUT_DIR   (German date settings, e.g. LANG=de_DE.UTF-8)
 
 #include <QApplication>
@@ -7,10 +8,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <cstdio>
 #include <optional>
 
@@ -24,6 +27,7 @@
 #include "gui/deadline/deadline_tab.h"
 #include "gui/difference/date_line_edit.h"
 #include "gui/difference/diff_tab.h"
+#include "gui/planner/frm_leave_planner.h"
 
 namespace {
 
@@ -92,7 +96,8 @@ int main(int argc, char** argv) {
     window.Tabs()->setCurrentIndex(qw::gui::FrmMain::kHolidayTab);
     ok = ok && Save(window, dir, "holidays.png");
 
-    // The calendar with the two weeks from Ascension Day selected and read out in words.
+    // The calendar with the two weeks from Ascension Day selected and read out in words,
+    // Bayern's holidays and bridging days marked.
     const qw::Day from = qw::gui::TodayDay();
     ok =
         ok && window.calendarTab()->ShowRange(from, from + 13) && Save(window, dir, "calendar.png");
@@ -104,6 +109,15 @@ int main(int argc, char** argv) {
     deadline.Calculate();
     window.Tabs()->setCurrentIndex(qw::gui::FrmMain::kDeadlineTab);
     ok = ok && Save(window, dir, "deadline.png");
+
+    // The leave planner: four days of leave in 2026, the Easter run chosen.
+    qw::gui::FrmLeavePlanner* planner = window.calendarTab()->LeavePlannerWindow();
+    window.calendarTab()->ShowLeavePlanner();
+    planner->findChild<QLineEdit*>(QStringLiteral("txtPlanDays"))->setText(QStringLiteral("4"));
+    planner->Calculate();
+    auto* runs = planner->findChild<QTreeWidget*>(QStringLiteral("lvwPlanRuns"));
+    runs->setCurrentItem(runs->topLevelItem(1));
+    ok = ok && Save(*planner, dir, "planner.png");
 
     window.close();
     return ok && dialogs.count == 0 ? 0 : 1;

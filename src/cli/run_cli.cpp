@@ -74,6 +74,7 @@ int ParseAndRun(const std::vector<std::string>& args, std::ostream& out, std::os
     RegisterDiffCommand(app, commands);
     RegisterHolidaysCommand(app, commands);
     RegisterInfoCommand(app, commands);
+    RegisterPlanCommand(app, commands);
     RegisterStatesCommands(app, commands);
     RegisterDeadlineCommand(app, commands);
     // The common options may also follow the command ("diff A B --lang en").

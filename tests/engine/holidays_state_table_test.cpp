@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/holidays/is_counted_holiday.h"
@@ -8,6 +9,7 @@
 #include "engine/holidays/state_holiday_table.h"
 #include "engine/holidays/state_holidays_of_current_year.h"
 #include "engine/holidays/state_names.h"
+#include "engine/holidays/statutory_holidays_of_year.h"
 #include "holidays_recording_sink.h"
 
 namespace qw {
@@ -300,6 +302,25 @@ TEST(HolidaysStateHolidaysOfCurrentYear, RowOrderAndTexts) {
     EXPECT_EQ(listed[5].dayMonth, "01.05.");
     EXPECT_EQ(listed[6].name, "Pfingsmontag");
     EXPECT_EQ(StateHolidaysCaption("Bayern", Language::German), "Feiertage für Bayern");
+}
+
+TEST(HolidaysStatutoryOfYear, OnePerDayInDateOrderNamedByTheFirstSlot) {
+    // 2008: Christi Himmelfahrt on 1 May; Bayern keeps 12 holidays on 11 days.
+    const auto holidays = StatutoryHolidaysOfYear(2008, FixedRules(StateId::Bayern));
+    ASSERT_EQ(holidays.size(), 11u);
+    EXPECT_TRUE(std::is_sorted(holidays.begin(), holidays.end(),
+                               [](const auto& a, const auto& b) { return a.date < b.date; }));
+    EXPECT_EQ(holidays.front(), (StatutoryHoliday{D(1, 1, 2008), "Neujahr"}));
+    const auto mayDay = std::find_if(holidays.begin(), holidays.end(),
+                                     [](const auto& h) { return h.date == D(1, 5, 2008); });
+    ASSERT_NE(mayDay, holidays.end());
+    EXPECT_EQ(mayDay->name, "Christi Himmelfahrt");
+    EXPECT_EQ(StatutoryHolidaysOfYear(2008, FixedRules(StateId::Berlin)).size(), 8u);
+    // The year-exact mode: Hamburg keeps Reformationstag from 2018 on.
+    const auto hamburg = StatutoryHolidaysOfYear(2025, LawRules(law::RegionId::Hamburg));
+    EXPECT_NE(std::find(hamburg.begin(), hamburg.end(),
+                        StatutoryHoliday{D(31, 10, 2025), "Reformationstag"}),
+              hamburg.end());
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ expect() {
 
 expect "state-holidays states " st
 expect "deadline diff " d
+expect "plan " p
+expect "--days " plan 2026 --d
 expect "--help --hol " holidays --h
 expect "--six-day-week --state --sub-days " diff 01.01.2024 --s
 expect "Monate months " diff 01.01.2024 --plus 3 --unit m

@@ -6,21 +6,42 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "engine/dateinfo/calendar_selection_text.h"
+#include "engine/holidayviews/calendar_marks.h"
 #include "gui/app/app_context.h"
+#include "gui/app/calendar_mark_style.h"
 #include "gui/app/frm_main.h"
 #include "gui/app/range_calendar.h"
 #include "gui/dateinfo/date_info_tab.h"
+#include "gui/planner/frm_leave_planner.h"
 
 namespace qw::gui {
 namespace {
 
 constexpr int kClockIntervalMs = 1000;
+
+// A legend entry in a cell of the legend grid: the swatch and its caption, which is returned
+// (named for tests and captions).
+QLabel* AddLegendEntry(QGridLayout* grid, int row, int column, QWidget* parent, CalendarMark mark,
+                       const char* name, QLabel** swatchOut = nullptr) {
+    auto* swatch = new QLabel(parent);
+    const int size = swatch->fontMetrics().height();
+    swatch->setPixmap(MarkSwatch(mark, size));
+    auto* caption = new QLabel(parent);
+    caption->setObjectName(QString::fromLatin1(name));
+    auto* entry = new QHBoxLayout;
+    entry->addWidget(swatch);
+    entry->addWidget(caption, 1);
+    grid->addLayout(entry, row, column);
+    if (swatchOut != nullptr) *swatchOut = swatch;
+    return caption;
+}
 
 void MakeBold(QWidget* field) {
     QFont bold = field->font();
@@ -72,15 +93,38 @@ CalendarTab::CalendarTab(FrmMain* main, QWidget* parent) : QWidget(parent), main
     fields->addWidget(txtCalendarSelected, 1, 1);
     fields->setColumnStretch(1, 1);
 
+    // The legend in two columns beside the planner's button, so both fit in either language.
+    auto* legendGrid = new QGridLayout;
+    legendGrid->setHorizontalSpacing(fontMetrics().height());
+    lblLegendHoliday =
+        AddLegendEntry(legendGrid, 0, 0, this, CalendarMark::Holiday, "lblLegendHoliday");
+    lblLegendBridging =
+        AddLegendEntry(legendGrid, 1, 0, this, CalendarMark::Bridging, "lblLegendBridging");
+    lblLegendCatalogue =
+        AddLegendEntry(legendGrid, 0, 1, this, CalendarMark::Catalogue, "lblLegendCatalogue");
+    lblLegendLeave = AddLegendEntry(legendGrid, 1, 1, this, CalendarMark::Leave, "lblLegendLeave",
+                                    &imgLegendLeave);
+    // The leave swatch explains a plan's days only while some are marked.
+    lblLegendLeave->hide();
+    imgLegendLeave->hide();
+    cmdPlanLeave = new QPushButton(this);
+    cmdPlanLeave->setObjectName(QStringLiteral("cmdPlanLeave"));
+    auto* legend = new QHBoxLayout;
+    legend->addLayout(legendGrid);
+    legend->addStretch(1);
+    legend->addWidget(cmdPlanLeave, 0, Qt::AlignVCenter);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(MonthView1, 1);
+    layout->addLayout(legend);
     layout->addLayout(fields);
 
     connect(MonthView1, &RangeCalendar::selectionChanged, this,
             &CalendarTab::ShowCalendarSelection);
     connect(MonthView1, &RangeCalendar::dayClicked, this, &CalendarTab::ShowCalendarSelection);
     connect(MonthView1, &RangeCalendar::dayDoubleClicked, this, &CalendarTab::OnDayDoubleClicked);
+    connect(cmdPlanLeave, &QPushButton::clicked, this, &CalendarTab::ShowLeavePlanner);
 
     // The clock runs from start-up to shutdown, whichever tab is current.
     tmrValidateCalendar = new QTimer(this);
@@ -94,7 +138,50 @@ void CalendarTab::ApplyCaptions() {
     lblNoticeCalendar->setText(T(TextId::DoubleClickCopiesNotice));
     lblCalendarToday->setText(T(TextId::TodayLabel));
     lblCalendarSelected->setText(T(TextId::SelectedLabel));
+    lblLegendHoliday->setText(T(TextId::LegendPublicHoliday));
+    lblLegendBridging->setText(T(TextId::LegendBridgingDay));
+    lblLegendCatalogue->setText(T(TextId::LegendOtherDay));
+    lblLegendLeave->setText(T(TextId::LegendLeaveDay));
+    cmdPlanLeave->setText(T(TextId::PlanLeave));
+    cmdPlanLeave->setToolTip(T(TextId::PlanLeaveToolTip));
+    if (planner_ != nullptr) planner_->ApplyCaptions();
     ShowCalendarSelection();
+}
+
+void CalendarTab::SetHolidayChoice(const HolidayChoice& choice) {
+    choice_ = choice;
+    MonthView1->setMarksSource([choice](int year) {
+        return CalendarMarksOfYear(year, choice.rules, S(choice.entryName), AppLanguage());
+    });
+    if (planner_ != nullptr) planner_->SetHolidayChoice(choice);
+}
+
+FrmLeavePlanner* CalendarTab::LeavePlannerWindow() {
+    if (planner_ == nullptr) {
+        planner_ = new FrmLeavePlanner(main_->saveMemory(), main_);
+        planner_->SetHolidayChoice(choice_);
+        connect(planner_, &FrmLeavePlanner::runSelected, this, &CalendarTab::ShowPlannedRun);
+        connect(planner_, &FrmLeavePlanner::closed, this, [this] { ShowLeaveDays({}); });
+    }
+    return planner_;
+}
+
+void CalendarTab::ShowLeavePlanner() {
+    LeavePlannerWindow()->ShowFor(YearOf(MonthView1->value()));
+}
+
+void CalendarTab::ShowPlannedRun(const qw::PlannedRun& run) {
+    main_->Tabs()->setCurrentIndex(FrmMain::kCalendarTab);
+    MonthView1->setValue(run.from);
+    MonthView1->setSelection(run.from, run.to);
+    ShowLeaveDays(run.leave);
+    ShowCalendarSelection();
+}
+
+void CalendarTab::ShowLeaveDays(std::vector<qw::Day> days) {
+    lblLegendLeave->setVisible(!days.empty());
+    imgLegendLeave->setVisible(!days.empty());
+    MonthView1->setLeaveDays(std::move(days));
 }
 
 void CalendarTab::OnTabActivated(bool active) {

@@ -5,14 +5,18 @@
 #include <QWidget>
 
 #include "engine/core/date.h"
+#include "engine/planner/leave_plan.h"
+#include "gui/common/holiday_choice.h"
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTextEdit;
 class QTimer;
 
 namespace qw::gui {
 
+class FrmLeavePlanner;
 class FrmMain;
 class RangeCalendar;
 
@@ -37,9 +41,18 @@ class CalendarTab : public QWidget {
     // Writes the selection in words into txtCalendarSelected.
     void ShowCalendarSelection();
 
+    // The holidays the calendar marks and the planner plans with; the marks follow at once.
+    void SetHolidayChoice(const HolidayChoice& choice);
+    // cmdPlanLeave: the planner window for the year shown (created when first needed).
+    void ShowLeavePlanner();
+    FrmLeavePlanner* LeavePlannerWindow();
+    // Selects a planned run in the calendar and marks its leave days.
+    void ShowPlannedRun(const qw::PlannedRun& run);
+
   private:
     void OnClockTick();
     void OnDayDoubleClicked(qw::Day day);
+    void ShowLeaveDays(std::vector<qw::Day> days);
 
     FrmMain* main_;
     QLabel* lblNoticeCalendar = nullptr;
@@ -50,6 +63,14 @@ class CalendarTab : public QWidget {
     QLabel* lblCalendarSelected = nullptr;
     QTextEdit* txtCalendarSelected = nullptr;
     QTimer* tmrValidateCalendar = nullptr;
+    QLabel* lblLegendHoliday = nullptr;
+    QLabel* lblLegendBridging = nullptr;
+    QLabel* lblLegendCatalogue = nullptr;
+    QLabel* lblLegendLeave = nullptr;
+    QLabel* imgLegendLeave = nullptr;
+    QPushButton* cmdPlanLeave = nullptr;
+    FrmLeavePlanner* planner_ = nullptr;
+    HolidayChoice choice_;
 };
 
 }  // namespace qw::gui

@@ -75,6 +75,8 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
         SSTab1->setCurrentIndex(kCalendarTab);
         calendarTab_->SetCalendarDate(day);
     });
+    // The calendar marks the holidays the difference tab's selector stands for.
+    connect(diffTab_, &DiffTab::holidayChoiceChanged, this, &FrmMain::RouteHolidayChoice);
     connect(diffTab_, &DiffTab::calculationFinished, this, [this] {
         if (closePending_) QTimer::singleShot(0, this, &QWidget::close);
     });
@@ -99,6 +101,12 @@ void FrmMain::ApplyCaptions() {
     dateInfoTab_->ApplyCaptions();
     deadlineTab_->ApplyCaptions();
     aboutTab_->ApplyCaptions();
+    // The captions refill the selector without telling anyone.
+    RouteHolidayChoice();
+}
+
+void FrmMain::RouteHolidayChoice() {
+    calendarTab_->SetHolidayChoice(diffTab_->CurrentHolidayChoice());
 }
 
 void FrmMain::OnCurrentTabChanged(int index) {

@@ -54,6 +54,7 @@ class FrmMain : public QWidget {
 
   private:
     void OnCurrentTabChanged(int index);
+    void RouteHolidayChoice();
     bool IsClosingKey(const QKeyEvent* event) const;
 
     QTabWidget* SSTab1 = nullptr;

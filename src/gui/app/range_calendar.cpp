@@ -1,14 +1,18 @@
 #include "gui/app/range_calendar.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
 
 #include "engine/dateinfo/calendar_week.h"
+#include "gui/app/app_context.h"
 
 namespace qw::gui {
 namespace {
@@ -25,6 +29,8 @@ const QColor kTitleText(20, 50, 120);
 const QColor kSundayText(190, 0, 0);
 const QColor kWeekNumberText(130, 130, 130);
 const QColor kTodayFrame(255, 0, 0);
+// Paging through centuries keeps no more years of marks than this.
+constexpr std::size_t kMarkedYearsKept = 6;
 
 int MonthIndexOf(Day d) {
     const Ymd ymd = YmdFromDay(d);
@@ -79,6 +85,57 @@ void RangeCalendar::setToday(Day today) {
     if (today_ == today) return;
     today_ = today;
     update();
+}
+
+void RangeCalendar::setMarksSource(MarksOfYear source) {
+    marksSource_ = std::move(source);
+    marksByYear_.clear();
+    update();
+}
+
+void RangeCalendar::setLeaveDays(std::vector<Day> days) {
+    std::sort(days.begin(), days.end());
+    if (days == leave_) return;
+    leave_ = std::move(days);
+    update();
+}
+
+const DayMark* RangeCalendar::dayMark(Day day) const {
+    if (!marksSource_ || !IsInDateRange(day)) return nullptr;
+    const int year = YearOf(day);
+    auto it = marksByYear_.find(year);
+    if (it == marksByYear_.end()) {
+        if (marksByYear_.size() >= kMarkedYearsKept) marksByYear_.clear();
+        it = marksByYear_.emplace(year, marksSource_(year)).first;
+    }
+    const std::vector<DayMark>& marks = it->second;
+    const auto found = std::lower_bound(marks.begin(), marks.end(), day,
+                                        [](const DayMark& m, Day d) { return m.day < d; });
+    return found != marks.end() && found->day == day ? &*found : nullptr;
+}
+
+std::optional<CalendarMark> RangeCalendar::markOn(Day day) const {
+    if (std::binary_search(leave_.begin(), leave_.end(), day)) return CalendarMark::Leave;
+    const DayMark* mark = dayMark(day);
+    if (mark == nullptr) return std::nullopt;
+    switch (mark->kind) {
+        case DayMarkKind::Statutory:
+            return CalendarMark::Holiday;
+        case DayMarkKind::Bridging:
+            return CalendarMark::Bridging;
+        case DayMarkKind::Catalogue:
+            break;
+    }
+    return CalendarMark::Catalogue;
+}
+
+QString RangeCalendar::toolTipFor(Day day) const {
+    QStringList lines;
+    if (const DayMark* mark = dayMark(day)) {
+        for (const std::string& line : mark->lines) lines << Q(line);
+    }
+    if (std::binary_search(leave_.begin(), leave_.end(), day)) lines << T(TextId::LegendLeaveDay);
+    return lines.join(QLatin1Char('\n'));
 }
 
 void RangeCalendar::setFirstVisibleMonth(int monthIndex) {
@@ -194,6 +251,20 @@ std::optional<Day> RangeCalendar::dayAt(const QPoint& pos) const {
 
 // --- painting ---
 
+bool RangeCalendar::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const auto day = dayAt(help->pos());
+    const QString text = day ? toolTipFor(*day) : QString();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, this, dayRect(*day));
+    }
+    return true;
+}
+
 void RangeCalendar::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -282,11 +353,15 @@ void RangeCalendar::paintMonth(QPainter& painter, int slot, const Metrics& m) co
                              Qt::AlignVCenter | Qt::AlignRight, QString::number(CalendarWeek(day)));
         }
         const bool selected = day >= selFirst_ && day <= selLast_;
+        const std::optional<CalendarMark> mark = markOn(day);
         if (selected) {
             // Neighbouring selected cells join into one band.
             const QRect band = cell.adjusted(0, 1, 0, -1);
             painter.fillRect(band, palette().color(QPalette::Highlight));
+        } else if (mark) {
+            PaintMarkBackground(painter, cell, *mark);
         }
+        if (mark) PaintMarkCorner(painter, cell, *mark, selected);
         if (today_ && day == *today_) {
             painter.setPen(QPen(kTodayFrame, 1.5));
             painter.setBrush(Qt::NoBrush);
@@ -301,9 +376,10 @@ void RangeCalendar::paintMonth(QPainter& painter, int slot, const Metrics& m) co
             painter.drawRect(QRectF(cell).adjusted(3, 3, -3.5, -3.5));
         }
         painter.setFont(day == value_ ? boldFont : normalFont);
-        painter.setPen(selected      ? palette().color(QPalette::HighlightedText)
-                       : column == 6 ? kSundayText
-                                     : palette().color(QPalette::Text));
+        const QColor plain = column == 6 ? kSundayText : palette().color(QPalette::Text);
+        painter.setPen(selected ? palette().color(QPalette::HighlightedText)
+                       : mark   ? MarkText(*mark, plain)
+                                : plain);
         painter.drawText(cell, Qt::AlignCenter, QString::number(i + 1));
     }
 }

@@ -8,9 +8,14 @@
 // start on Monday; day and month names are German; a column shows the calendar week.
 
 #include <QWidget>
+#include <functional>
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/core/date.h"
+#include "engine/holidayviews/calendar_marks.h"
+#include "gui/app/calendar_mark_style.h"
 
 namespace qw::gui {
 
@@ -35,6 +40,17 @@ class RangeCalendar : public QWidget {
     // Today is framed in red.
     void setToday(Day today);
 
+    // The marks of a year's days, asked for once for each year that comes into view.
+    using MarksOfYear = std::function<std::vector<DayMark>(int year)>;
+    void setMarksSource(MarksOfYear source);
+    // Days marked as leave (a plan's); empty for none.
+    void setLeaveDays(std::vector<Day> days);
+    const std::vector<Day>& leaveDays() const { return leave_; }
+    // The mark drawn on a day (leave before the others), nullopt when none.
+    std::optional<CalendarMark> markOn(Day day) const;
+    // The names a day's tool tip shows, one a line; empty when the day has none.
+    QString toolTipFor(Day day) const;
+
     // Year * 12 + month - 1 of the month shown top left.
     int firstVisibleMonth() const { return firstMonth_; }
     void setFirstVisibleMonth(int monthIndex);
@@ -54,6 +70,7 @@ class RangeCalendar : public QWidget {
     void dayDoubleClicked(qw::Day day);
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -89,6 +106,7 @@ class RangeCalendar : public QWidget {
     void ensureVisible(Day day);
     void scrollMonths(int delta);
     void changed(Day oldValue, Day oldFirst, Day oldLast);
+    const DayMark* dayMark(Day day) const;
 
     Day value_ = 0;
     Day anchor_ = 0;
@@ -99,6 +117,9 @@ class RangeCalendar : public QWidget {
     int rows_ = 2;
     int columns_ = 3;
     bool dragging_ = false;
+    MarksOfYear marksSource_;
+    mutable std::map<int, std::vector<DayMark>> marksByYear_;  // years in view, by need
+    std::vector<Day> leave_;                                   // ascending
 };
 
 }  // namespace qw::gui

@@ -16,6 +16,7 @@
 
 #include "engine/core/version.h"
 #include "engine/difference/difference_report.h"
+#include "engine/holidays/state_names.h"
 #include "gui/app/app_context.h"
 #include "gui/app/calendar_tab.h"
 #include "gui/app/dialogs.h"
@@ -102,6 +103,7 @@ void DiffTab::ConnectEvents() {
     connect(cboHolidayRestriction, &QComboBox::currentIndexChanged, this, [this] {
         UpdateStateToolTip();
         RecalculateIfBothDates();
+        emit holidayChoiceChanged();
     });
     connect(chkLawByYear, &QCheckBox::toggled, this, &DiffTab::OnLawByYearToggled);
     connect(txtDatum1, &QLineEdit::textChanged, this, &DiffTab::OnStartDateChanged);
@@ -156,6 +158,7 @@ void DiffTab::OnLawByYearToggled() {
     }
     FillStateSelector();
     RecalculateIfBothDates();
+    emit holidayChoiceChanged();
 }
 
 void DiffTab::OnTabActivated(bool active) {
@@ -190,6 +193,12 @@ void DiffTab::UpdateDiffControls() {
     const bool inDays = cboUnit->currentText() == T(TextId::UnitDays);
     if (!inDays) chkPMInWorkdays->setChecked(false);
     chkPMInWorkdays->setEnabled(inDays);
+}
+
+HolidayChoice DiffTab::CurrentHolidayChoice() const {
+    const QString entry = cboHolidayRestriction->currentText();
+    if (const auto region = LawRegion()) return {LawRules(*region), entry};
+    return {FixedRules(StateRulesOf(S(entry), AppLanguage())), entry};
 }
 
 DifferenceInputs DiffTab::ReadInputs() const {

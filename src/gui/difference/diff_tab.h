@@ -10,6 +10,7 @@
 #include "engine/core/date.h"
 #include "engine/difference/difference.h"
 #include "engine/holidays/law/law_regions.h"
+#include "gui/common/holiday_choice.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -51,6 +52,8 @@ class DiffTab : public QWidget {
     void SetMode(DiffMode mode);
     // The inputs of the engine as the controls hold them now.
     DifferenceInputs ReadInputs() const;
+    // The holidays the state selector stands for now.
+    HolidayChoice CurrentHolidayChoice() const;
 
     // cmdResetValues: asks, then clears every input and result.
     void ResetValues();
@@ -159,6 +162,8 @@ class DiffTab : public QWidget {
     void showAllSelectedHolidaysRequested(const QString& stateName);
     // A calculation has finished (whatever its outcome).
     void calculationFinished();
+    // The state selector now stands for other holidays.
+    void holidayChoiceChanged();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,124 @@
+// qwdatecalc-cli plan YEAR --days N: where N days of leave give the most days off.
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+
+#include "cli/cli.h"
+#include "cli/state_argument.h"
+#include "engine/holidays/law/law_regions.h"
+#include "engine/holidays/state_names.h"
+#include "engine/planner/leave_plan.h"
+#include "engine/planner/leave_plan_report.h"
+
+namespace qw::cli {
+namespace {
+
+struct PlanArgs {
+    std::string year;
+    std::string days;
+    std::string state;
+    bool law = false;
+    bool json = false;
+};
+
+// The rules, the entry's name for the report and what JSON calls the state.
+struct ChosenEntry {
+    HolidayRules rules;
+    std::string name;
+    std::string key;
+};
+
+// Digits only, at most `maxDigits` of them; nullopt otherwise.
+std::optional<int> SmallNumber(const std::string& text, std::size_t maxDigits) {
+    if (text.empty() || text.size() > maxDigits) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+nlohmann::ordered_json RunJson(const PlannedRun& run) {
+    nlohmann::ordered_json leave = nlohmann::ordered_json::array();
+    for (Day day : run.leave) leave.push_back(IsoDate(day));
+    return {{"from", IsoDate(run.from)},
+            {"to", IsoDate(run.to)},
+            {"leave", leave},
+            {"free_days", run.FreeDays()}};
+}
+
+// Unlike the difference calculation, where an unknown text counts like "Berlin", a plan
+// for an entry that does not exist would only mislead.
+ChosenEntry ChooseEntry(const PlanArgs& a, Language language) {
+    if (a.law) {
+        const auto region =
+            a.state.empty() ? std::optional(law::RegionId::AllStates) : law::FindRegion(a.state);
+        if (!region) {
+            throw BadInput(TextS(TextId::PlanUnknownEntry, language) + " \"" + a.state +
+                           "\" (qwdatecalc-cli states --law)");
+        }
+        const law::Region& r = law::RegionOf(*region);
+        return {LawRules(*region), std::string(r.name), std::string(r.code)};
+    }
+    const StateId state =
+        a.state.empty()
+            ? StateId::AllUniform
+            : StateArgumentOrThrow(
+                  a.state, TextS(TextId::PlanUnknownEntry, language) + " \"" + a.state + "\"",
+                  language);
+    const std::string name = StateNameOf(state, language);
+    return {FixedRules(state), name, name};
+}
+
+int RunPlan(const PlanArgs& a, const CliEnv& env) {
+    const auto year = SmallNumber(a.year, 4);
+    if (!year || !IsPlannableYear(*year)) {
+        throw BadInput(TextS(TextId::PlanYearRange, env.language) + " " + a.year);
+    }
+    const auto days = SmallNumber(a.days, 2);
+    if (!days || !IsPlannableLeave(*days)) {
+        throw BadInput(TextS(TextId::PlanLeaveRange, env.language) + " --days " + a.days);
+    }
+    const ChosenEntry entry = ChooseEntry(a, env.language);
+    const LeavePlan plan = PlanLeave(*year, entry.rules, *days);
+    if (!a.json) {
+        for (const std::string& line : LeavePlanReportLines(plan, entry.name, env.language)) {
+            env.out << line << "\n";
+        }
+        return kExitOk;
+    }
+    nlohmann::ordered_json doc;
+    doc["year"] = plan.year;
+    doc["days"] = plan.leaveDaysAllowed;
+    doc["state"] = entry.key;
+    doc["law"] = a.law;
+    doc["free_days"] = plan.freeDays;
+    doc["leave_days"] = plan.leaveDays;
+    doc["runs"] = nlohmann::ordered_json::array();
+    for (const PlannedRun& run : plan.runs) doc["runs"].push_back(RunJson(run));
+    doc["best_single"] = nlohmann::ordered_json::array();
+    for (const PlannedRun& run : plan.bestSingle) doc["best_single"].push_back(RunJson(run));
+    env.out << doc.dump(2) << "\n";
+    return kExitOk;
+}
+
+}  // namespace
+
+void RegisterPlanCommand(CLI::App& app, std::vector<Command>& commands) {
+    auto args = std::make_shared<PlanArgs>();
+    CLI::App* plan = app.add_subcommand(
+        "plan", "Where N days of leave give the most days off in a year, and the best single runs");
+    plan->add_option("YEAR", args->year, "The year, 100 to 9999")->required();
+    plan->add_option("--days", args->days, "Days of leave, 0 to 60")->required();
+    plan->add_option("--state", args->state,
+                     "The holiday selector entry as for diff (default: the first entry); with "
+                     "--law a code (DE-BY), state code (BY) or name");
+    plan->add_flag("--law", args->law, "Holidays by year under each state's law");
+    plan->add_flag("--json", args->json, "Print one JSON object");
+    commands.push_back({plan, [args](const CliEnv& env) { return RunPlan(*args, env); }});
+}
+
+}  // namespace qw::cli

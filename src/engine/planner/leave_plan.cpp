@@ -1,0 +1,63 @@
+#include "engine/planner/leave_plan.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/planner/free_runs.h"
+
+namespace qw {
+namespace {
+
+PlannedRun ToDates(const FreeRunOnDays& run, Day firstOfYear) {
+    PlannedRun planned{firstOfYear + run.first, firstOfYear + run.last, {}};
+    planned.leave.reserve(run.leave.size());
+    for (int day : run.leave) planned.leave.push_back(firstOfYear + day);
+    return planned;
+}
+
+}  // namespace
+
+std::vector<bool> OffDaysOfYear(int year, const std::vector<StatutoryHoliday>& holidays) {
+    const Day first = DayFromYmd(year, 1, 1);
+    const int length = DayFromYmd(year, 12, 31) - first + 1;
+    std::vector<bool> off(static_cast<std::size_t>(length));
+    for (int i = 0; i < length; ++i) {
+        const int w = WeekdayNumber(first + i);
+        off[static_cast<std::size_t>(i)] = w == 1 || w == 7;
+    }
+    for (const StatutoryHoliday& holiday : holidays) {
+        if (holiday.date >= first && holiday.date < first + length) {
+            off[static_cast<std::size_t>(holiday.date - first)] = true;
+        }
+    }
+    return off;
+}
+
+LeavePlan PlanLeave(int year, const HolidayRules& rules, int leaveDays) {
+    if (!IsPlannableYear(year)) throw std::out_of_range("year outside 100..9999");
+    if (!IsPlannableLeave(leaveDays)) throw std::out_of_range("leave days outside 0..60");
+    const Day firstOfYear = DayFromYmd(year, 1, 1);
+    const std::vector<bool> off = OffDaysOfYear(year, StatutoryHolidaysOfYear(year, rules));
+
+    LeavePlan plan;
+    plan.year = year;
+    plan.leaveDaysAllowed = leaveDays;
+    for (const FreeRunOnDays& run : FreeRunsOfLeave(off, BestLeaveDays(off, leaveDays))) {
+        plan.runs.push_back(ToDates(run, firstOfYear));
+        plan.freeDays += run.Length();
+        plan.leaveDays += static_cast<int>(run.leave.size());
+    }
+    for (const FreeRunOnDays& run : BestSingleRuns(off, kSingleRunMaxLeave, kSingleRunsPerLeave)) {
+        plan.bestSingle.push_back(ToDates(run, firstOfYear));
+    }
+    return plan;
+}
+
+std::string IsoDate(Day day) {
+    const Ymd ymd = YmdFromDay(day);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", ymd.year, ymd.month, ymd.day);
+    return text;
+}
+
+}  // namespace qw

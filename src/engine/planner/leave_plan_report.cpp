@@ -1,0 +1,78 @@
+#include "engine/planner/leave_plan_report.h"
+
+#include "engine/core/windows1252.h"
+
+namespace qw {
+namespace {
+
+constexpr TextId kHeadings[] = {TextId::PlanFrom, TextId::PlanTo, TextId::PlanLeaveDaysColumn,
+                                TextId::PlanFreeDaysColumn, TextId::PlanLeaveOnColumn};
+
+std::string Joined(const std::vector<std::string>& cells) {
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) line += '\t';
+        line += cells[i];
+    }
+    return line;
+}
+
+}  // namespace
+
+std::vector<std::string> PlannedRunCells(const PlannedRun& run) {
+    std::string leave;
+    for (Day day : run.leave) {
+        if (!leave.empty()) leave += ", ";
+        AppendShortDate(leave, day);
+    }
+    return {ShortDate(run.from), ShortDate(run.to), std::to_string(run.LeaveDays()),
+            std::to_string(run.FreeDays()), leave};
+}
+
+std::vector<std::string> PlanTotalCells(const LeavePlan& plan, Language language) {
+    return {TextS(TextId::PlanTotal, language), "", std::to_string(plan.leaveDays),
+            std::to_string(plan.freeDays), ""};
+}
+
+std::vector<std::string> PlanColumnHeadings(Language language) {
+    std::vector<std::string> headings;
+    for (TextId text : kHeadings) headings.push_back(TextS(text, language));
+    return headings;
+}
+
+std::string LeavePlanTitle(const LeavePlan& plan, std::string_view entryName, Language language) {
+    return TextS(TextId::LeavePlanTitle, language) + " " + std::to_string(plan.year) + ": " +
+           std::string(entryName) + ", " + std::to_string(plan.leaveDaysAllowed) + " " +
+           TextS(TextId::PlanLeaveDaysColumn, language);
+}
+
+std::vector<std::string> LeavePlanReportLines(const LeavePlan& plan, std::string_view entryName,
+                                              Language language) {
+    std::vector<std::string> lines{LeavePlanTitle(plan, entryName, language), ""};
+    const std::string headings = Joined(PlanColumnHeadings(language));
+    lines.push_back(headings);
+    for (const PlannedRun& run : plan.runs) lines.push_back(Joined(PlannedRunCells(run)));
+    lines.push_back(Joined(PlanTotalCells(plan, language)));
+    lines.push_back("");
+    lines.push_back(TextS(TextId::PlanBestSingle, language));
+    lines.push_back(headings);
+    for (const PlannedRun& run : plan.bestSingle) lines.push_back(Joined(PlannedRunCells(run)));
+    return lines;
+}
+
+std::string LeavePlanReportText(const LeavePlan& plan, std::string_view entryName,
+                                Language language) {
+    std::string text;
+    for (const std::string& line : LeavePlanReportLines(plan, entryName, language)) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string LeavePlanReportFileBytes(const LeavePlan& plan, std::string_view entryName,
+                                     Language language) {
+    return ToWindows1252(LeavePlanReportText(plan, entryName, language));
+}
+
+}  // namespace qw

@@ -1,0 +1,289 @@
+#include "gui/planner/frm_leave_planner.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "engine/planner/leave_plan_report.h"
+#include "gui/app/app_context.h"
+#include "gui/app/dialogs.h"
+#include "gui/app/picture_icons.h"
+
+namespace qw::gui {
+namespace {
+
+constexpr int kRunIndexRole = Qt::UserRole;
+constexpr int kTotalsRow = -1;
+
+QTreeWidget* MakeRunList(QWidget* parent, const char* name) {
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->header()->setStretchLastSection(true);
+    list->header()->setSectionsClickable(false);
+    return list;
+}
+
+void FillRunList(QTreeWidget* list, const std::vector<PlannedRun>& runs) {
+    list->clear();
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        QStringList cells;
+        for (const std::string& cell : PlannedRunCells(runs[i])) cells << Q(cell);
+        auto* item = new QTreeWidgetItem(list, cells);
+        item->setData(0, kRunIndexRole, static_cast<int>(i));
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+void SizeColumns(QTreeWidget* list) {
+    for (int column = 0; column + 1 < list->columnCount(); ++column) {
+        list->resizeColumnToContents(column);
+    }
+}
+
+// Digits only, at most `maxDigits` of them; nullopt otherwise.
+std::optional<int> SmallNumber(const QString& text, int maxDigits) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed.size() > maxDigits) return std::nullopt;
+    for (const QChar c : trimmed) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    }
+    return trimmed.toInt();
+}
+
+}  // namespace
+
+FrmLeavePlanner::FrmLeavePlanner(SaveDialogMemory& saveMemory, QWidget* parent)
+    : QDialog(parent), saveMemory_(saveMemory) {
+    setObjectName(QStringLiteral("frmLeavePlanner"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(false);
+
+    lblPlanYear = new QLabel(this);
+    lblPlanYear->setObjectName(QStringLiteral("lblPlanYear"));
+    txtPlanYear = new QLineEdit(this);
+    txtPlanYear->setObjectName(QStringLiteral("txtPlanYear"));
+    txtPlanYear->setMaxLength(4);
+    lblPlanDays = new QLabel(this);
+    lblPlanDays->setObjectName(QStringLiteral("lblPlanDays"));
+    txtPlanDays = new QLineEdit(QStringLiteral("10"), this);
+    txtPlanDays->setObjectName(QStringLiteral("txtPlanDays"));
+    txtPlanDays->setMaxLength(3);
+    for (QLineEdit* field : {txtPlanYear, txtPlanDays}) {
+        field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+    }
+    lblPlanYear->setBuddy(txtPlanYear);
+    lblPlanDays->setBuddy(txtPlanDays);
+    lblPlanEntry = new QLabel(this);
+    lblPlanEntry->setObjectName(QStringLiteral("lblPlanEntry"));
+    lblPlanEntryName = new QLabel(this);
+    lblPlanEntryName->setObjectName(QStringLiteral("lblPlanEntryName"));
+    QFont bold = lblPlanEntryName->font();
+    bold.setBold(true);
+    lblPlanEntryName->setFont(bold);
+    cmdPlanCalculate = new QPushButton(this);
+    cmdPlanCalculate->setObjectName(QStringLiteral("cmdPlanCalculate"));
+    cmdPlanCalculate->setDefault(true);
+
+    lblPlanResult = new QLabel(this);
+    lblPlanResult->setObjectName(QStringLiteral("lblPlanResult"));
+    lvwPlanRuns = MakeRunList(this, "lvwPlanRuns");
+    lblBestSingle = new QLabel(this);
+    lblBestSingle->setObjectName(QStringLiteral("lblBestSingle"));
+    lvwBestSingle = MakeRunList(this, "lvwBestSingle");
+    lblPlanHint = new QLabel(this);
+    lblPlanHint->setObjectName(QStringLiteral("lblPlanHint"));
+    lblPlanHint->setWordWrap(true);
+
+    cmdPlanToClipboard = MakePictureButton(this, "cmdPlanToClipboard", PictureIcon::Clipboard);
+    cmdPlanSave = MakePictureButton(this, "cmdPlanSave", PictureIcon::Save);
+    cmdPlanClose = new QPushButton(this);
+    cmdPlanClose->setObjectName(QStringLiteral("cmdPlanClose"));
+    cmdPlanClose->setAutoDefault(false);
+
+    auto* inputs = new QGridLayout;
+    inputs->addWidget(lblPlanYear, 0, 0);
+    inputs->addWidget(txtPlanYear, 0, 1);
+    inputs->addWidget(lblPlanDays, 1, 0);
+    inputs->addWidget(txtPlanDays, 1, 1);
+    inputs->addWidget(lblPlanEntry, 2, 0);
+    inputs->addWidget(lblPlanEntryName, 2, 1, 1, 2);
+    inputs->addWidget(cmdPlanCalculate, 0, 3, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+    inputs->setColumnStretch(2, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdPlanToClipboard);
+    buttons->addWidget(cmdPlanSave);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdPlanClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(inputs);
+    layout->addWidget(lblPlanResult);
+    layout->addWidget(lvwPlanRuns, 2);
+    layout->addWidget(lblBestSingle);
+    layout->addWidget(lvwBestSingle, 3);
+    layout->addWidget(lblPlanHint);
+    layout->addLayout(buttons);
+
+    connect(cmdPlanCalculate, &QPushButton::clicked, this, &FrmLeavePlanner::Calculate);
+    connect(txtPlanYear, &QLineEdit::returnPressed, this, &FrmLeavePlanner::Calculate);
+    connect(txtPlanDays, &QLineEdit::returnPressed, this, &FrmLeavePlanner::Calculate);
+    connect(cmdPlanToClipboard, &QPushButton::clicked, this, &FrmLeavePlanner::CopyToClipboard);
+    connect(cmdPlanSave, &QPushButton::clicked, this, &FrmLeavePlanner::SaveToFile);
+    connect(cmdPlanClose, &QPushButton::clicked, this, &QWidget::close);
+    for (QTreeWidget* list : {lvwPlanRuns, lvwBestSingle}) {
+        connect(list, &QTreeWidget::itemSelectionChanged, this,
+                [this, list] { OnRowSelected(list); });
+    }
+
+    ApplyCaptions();
+    cmdPlanToClipboard->setEnabled(false);
+    cmdPlanSave->setEnabled(false);
+    resize(sizeHint().expandedTo(QSize(480, 520)));
+}
+
+void FrmLeavePlanner::ApplyCaptions() {
+    setWindowTitle(T(TextId::LeavePlanner));
+    lblPlanYear->setText(T(TextId::PlanYear));
+    lblPlanDays->setText(T(TextId::PlanLeaveDays));
+    lblPlanEntry->setText(T(TextId::PlanHolidays));
+    cmdPlanCalculate->setText(T(TextId::Calculate));
+    lblPlanResult->setText(T(TextId::PlanBestPlan));
+    lblBestSingle->setText(T(TextId::PlanBestSingle));
+    lblPlanHint->setText(T(TextId::PlanSelectRowHint));
+    cmdPlanToClipboard->setToolTip(T(TextId::ToClipboard));
+    cmdPlanSave->setToolTip(T(TextId::SaveToFile));
+    cmdPlanClose->setText(T(TextId::Close));
+    QStringList headings;
+    for (const std::string& heading : PlanColumnHeadings(AppLanguage())) headings << Q(heading);
+    lvwPlanRuns->setHeaderLabels(headings);
+    lvwBestSingle->setHeaderLabels(headings);
+}
+
+void FrmLeavePlanner::SetHolidayChoice(const HolidayChoice& choice) {
+    lblPlanEntryName->setText(choice.entryName);
+    if (choice == choice_) return;
+    choice_ = choice;
+    if (plan_) ShowPlan(PlanLeave(plan_->year, choice_.rules, plan_->leaveDaysAllowed));
+}
+
+void FrmLeavePlanner::ShowFor(int year) {
+    if (!isVisible()) {
+        txtPlanYear->setText(QString::number(year));
+        PlaceBesideParent();
+        if (!plan_) Calculate();
+    }
+    show();
+    raise();
+    activateWindow();
+    txtPlanDays->setFocus(Qt::OtherFocusReason);
+    txtPlanDays->selectAll();
+}
+
+void FrmLeavePlanner::PlaceBesideParent() {
+    // Beside the main window where the screen has room, so the calendar stays in view while
+    // runs are chosen here.
+    QWidget* main = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (main == nullptr || main->screen() == nullptr) return;
+    const QRect screen = main->screen()->availableGeometry();
+    const QRect frame = main->frameGeometry();
+    const int gap = 8;
+    const int frameExtra = frame.width() - main->width();
+    const int width = this->width() + frameExtra;
+    int x = frame.right() + gap;
+    if (x + width > screen.right()) x = frame.left() - gap - width;
+    // Too narrow a screen for both: at its right edge, covering as little as it can.
+    if (x < screen.left()) x = std::max(screen.left(), screen.right() - width);
+    move(x, std::max(screen.top(), frame.top()));
+}
+
+void FrmLeavePlanner::Calculate() {
+    const auto year = SmallNumber(txtPlanYear->text(), 4);
+    if (!year || !IsPlannableYear(*year)) {
+        Dialogs::Get().Message(this, T(TextId::PlanYearRange), T(TextId::LeavePlanner),
+                               Dialogs::Icon::Warning);
+        txtPlanYear->setFocus(Qt::OtherFocusReason);
+        txtPlanYear->selectAll();
+        return;
+    }
+    const auto days = SmallNumber(txtPlanDays->text(), 2);
+    if (!days || !IsPlannableLeave(*days)) {
+        Dialogs::Get().Message(this, T(TextId::PlanLeaveRange), T(TextId::LeavePlanner),
+                               Dialogs::Icon::Warning);
+        txtPlanDays->setFocus(Qt::OtherFocusReason);
+        txtPlanDays->selectAll();
+        return;
+    }
+    ShowPlan(PlanLeave(*year, choice_.rules, *days));
+}
+
+void FrmLeavePlanner::ShowPlan(LeavePlan plan) {
+    plan_ = std::move(plan);
+    FillRunList(lvwPlanRuns, plan_->runs);
+    QStringList totals;
+    for (const std::string& cell : PlanTotalCells(*plan_, AppLanguage())) totals << Q(cell);
+    auto* total = new QTreeWidgetItem(lvwPlanRuns, totals);
+    total->setData(0, kRunIndexRole, kTotalsRow);
+    QFont bold = total->font(0);
+    bold.setBold(true);
+    for (int column = 0; column < totals.size(); ++column) total->setFont(column, bold);
+    total->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    total->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    FillRunList(lvwBestSingle, plan_->bestSingle);
+    SizeColumns(lvwPlanRuns);
+    SizeColumns(lvwBestSingle);
+    cmdPlanToClipboard->setEnabled(true);
+    cmdPlanSave->setEnabled(true);
+}
+
+void FrmLeavePlanner::OnRowSelected(QTreeWidget* list) {
+    if (!plan_) return;
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    if (selected.isEmpty()) return;
+    // One selection across both lists: the calendar shows one run.
+    QTreeWidget* other = list == lvwPlanRuns ? lvwBestSingle : lvwPlanRuns;
+    {
+        const QSignalBlocker blocker(other);
+        other->clearSelection();
+    }
+    const int index = selected.front()->data(0, kRunIndexRole).toInt();
+    const std::vector<PlannedRun>& runs = list == lvwPlanRuns ? plan_->runs : plan_->bestSingle;
+    if (index == kTotalsRow || index >= static_cast<int>(runs.size())) return;
+    emit runSelected(runs[static_cast<std::size_t>(index)]);
+}
+
+void FrmLeavePlanner::CopyToClipboard() {
+    if (!plan_) return;
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(Q(LeavePlanReportText(*plan_, S(choice_.entryName), AppLanguage())));
+}
+
+void FrmLeavePlanner::SaveToFile() {
+    if (!plan_) return;
+    SaveTextWithDialog(this, saveMemory_, T(TextId::TextFileFilter),
+                       LeavePlanReportFileBytes(*plan_, S(choice_.entryName), AppLanguage()));
+}
+
+void FrmLeavePlanner::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    emit closed();
+}
+
+}  // namespace qw::gui
