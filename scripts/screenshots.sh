@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots from the running program on a virtual X display:
-# docs/screenshots/difference.png, holidays.png, calendar.png and deadline.png.
+# docs/screenshots/difference.png, holidays.png, calendar.png, deadline.png and planner.png.
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (needs xvfb-run from the Debian package xvfb)
 set -euo pipefail
 cd "$(dirname "$0")/.."
