@@ -13,11 +13,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "gui/app/app_context.h"
 #include "gui/app/diff_settings.h"
 #include "gui/app/frm_main.h"
-#include "gui/app/settings_store.h"
-#include "gui/app/unattended_dialogs.h"
+#include "gui/common/app_context.h"
+#include "gui/common/settings_store.h"
+#include "gui/common/unattended_dialogs.h"
 #include "gui/difference/diff_tab.h"
 
 namespace {

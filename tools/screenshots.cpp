@@ -17,15 +17,15 @@
 #include <cstdio>
 #include <optional>
 
-#include "gui/app/app_context.h"
 #include "gui/app/calendar_tab.h"
 #include "gui/app/check_date_format.h"
-#include "gui/app/dialogs.h"
 #include "gui/app/frm_main.h"
 #include "gui/app/startup.h"
-#include "gui/app/unattended_dialogs.h"
+#include "gui/common/app_context.h"
+#include "gui/common/date_line_edit.h"
+#include "gui/common/dialogs.h"
+#include "gui/common/unattended_dialogs.h"
 #include "gui/deadline/deadline_tab.h"
-#include "gui/difference/date_line_edit.h"
 #include "gui/difference/diff_tab.h"
 #include "gui/planner/frm_leave_planner.h"
 

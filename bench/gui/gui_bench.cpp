@@ -22,13 +22,13 @@
 #include <optional>
 #include <vector>
 
-#include "gui/app/app_context.h"
-#include "gui/app/dialogs.h"
 #include "gui/app/frm_main.h"
-#include "gui/app/settings_store.h"
 #include "gui/app/startup.h"
-#include "gui/app/unattended_dialogs.h"
-#include "gui/difference/date_line_edit.h"
+#include "gui/common/app_context.h"
+#include "gui/common/date_line_edit.h"
+#include "gui/common/dialogs.h"
+#include "gui/common/settings_store.h"
+#include "gui/common/unattended_dialogs.h"
 #include "gui/difference/diff_tab.h"
 #include "gui/difference/frm_overview_diff.h"
 #include "gui/difference/result_line_edit.h"

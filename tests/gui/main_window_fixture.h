@@ -12,13 +12,13 @@
 #include <QTest>
 #include <memory>
 
-#include "gui/app/app_context.h"
 #include "gui/app/frm_main.h"
-#include "gui/app/settings_store.h"
 #include "gui/app/startup.h"
-#include "gui/difference/date_line_edit.h"
+#include "gui/common/app_context.h"
+#include "gui/common/date_line_edit.h"
+#include "gui/common/filtered_line_edit.h"
+#include "gui/common/settings_store.h"
 #include "gui/difference/diff_tab.h"
-#include "gui/difference/filtered_line_edit.h"
 #include "gui/difference/frm_history.h"
 #include "gui/difference/frm_overview_diff.h"
 #include "gui/difference/result_line_edit.h"

@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "gui/app/about_tab.h"
-#include "gui/app/app_context.h"
 #include "gui/app/frm_main.h"
+#include "gui/common/app_context.h"
 #include "gui/update/url_opener.h"
 #include "support/scripted_dialogs.h"
 

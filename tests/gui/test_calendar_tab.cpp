@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "gui/app/app_context.h"
 #include "gui/app/calendar_tab.h"
 #include "gui/app/frm_main.h"
 #include "gui/app/range_calendar.h"
+#include "gui/common/app_context.h"
 
 using namespace qw::gui;
 

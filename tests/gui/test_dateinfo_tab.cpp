@@ -10,8 +10,8 @@
 
 #include "engine/dateinfo/date_info_report.h"
 #include "engine/dateinfo/date_info_sheet.h"
-#include "gui/app/app_context.h"
 #include "gui/app/frm_main.h"
+#include "gui/common/app_context.h"
 #include "gui/dateinfo/date_info_tab.h"
 #include "support/scripted_dialogs.h"
 

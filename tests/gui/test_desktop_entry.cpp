@@ -12,10 +12,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "gui/app/app_context.h"
 #include "gui/app/frm_main.h"
 #include "gui/app/startup.h"
-#include "gui/app/unattended_dialogs.h"
+#include "gui/common/app_context.h"
+#include "gui/common/unattended_dialogs.h"
 
 using namespace qw::gui;
 

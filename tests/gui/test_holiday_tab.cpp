@@ -26,9 +26,9 @@
 #include "engine/holidayviews/holiday_list.h"
 #include "engine/holidayviews/holiday_list_export.h"
 #include "engine/holidayviews/holiday_list_sort.h"
-#include "gui/app/app_context.h"
 #include "gui/app/frm_main.h"
-#include "gui/difference/filtered_line_edit.h"
+#include "gui/common/app_context.h"
+#include "gui/common/filtered_line_edit.h"
 #include "gui/holidayviews/holiday_tab.h"
 #include "gui/support/keyboard_user.h"
 // GCC 12 at -O3 sees a false "maybe uninitialized" in the optional<QString> answers.

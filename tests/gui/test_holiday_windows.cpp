@@ -16,8 +16,8 @@
 #include <QTreeWidget>
 #include <memory>
 
-#include "gui/app/app_context.h"
 #include "gui/app/frm_main.h"
+#include "gui/common/app_context.h"
 #include "gui/holidayviews/frm_feiertage_details.h"
 #include "gui/holidayviews/frm_holidays.h"
 // GCC 12 at -O3 sees a false "maybe uninitialized" in the optional<QString> answers.

@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "common/write_target_cases.h"
-#include "gui/app/app_context.h"
-#include "gui/app/text_file_saver.h"
+#include "gui/common/app_context.h"
+#include "gui/common/text_file_saver.h"
 #include "support/scripted_dialogs.h"
 
 using namespace qw::gui;

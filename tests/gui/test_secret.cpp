@@ -11,8 +11,8 @@
 #include <QTimer>
 
 #include "gui/app/about_tab.h"
-#include "gui/app/app_context.h"
 #include "gui/app/frm_main.h"
+#include "gui/common/app_context.h"
 #include "gui/extras/frm_secret.h"
 
 using namespace qw::gui;

@@ -17,9 +17,9 @@
 #include <memory>
 
 #include "gui/app/about_tab.h"
-#include "gui/app/app_context.h"
 #include "gui/app/frm_main.h"
 #include "gui/app/startup.h"
+#include "gui/common/app_context.h"
 #include "gui/update/check_for_update.h"
 #include "gui/update/ctl_auto_update.h"
 #include "gui/update/http_fetch.h"

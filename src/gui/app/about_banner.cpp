@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "gui/app/app_context.h"
+#include "gui/common/app_context.h"
 
 namespace qw::gui {
 namespace {

@@ -13,8 +13,9 @@
 
 #include "engine/core/version.h"
 #include "gui/app/about_banner.h"
-#include "gui/app/app_context.h"
 #include "gui/app/frm_main.h"
+#include "gui/common/app_context.h"
+#include "gui/common/twips.h"
 #include "gui/extras/frm_secret.h"
 #include "gui/update/check_for_update.h"
 #include "gui/update/ctl_auto_update.h"
@@ -22,11 +23,6 @@
 
 namespace qw::gui {
 namespace {
-
-// Sizes are designed in twips; 15 twips make one pixel at 96 dpi.
-constexpr int TwipsToPixels(int twips) {
-    return twips / 15;
-}
 
 constexpr int kFadeIntervalMs = 10;
 constexpr int kFirstPoolEntry = 6;

@@ -1,7 +1,6 @@
 #include "gui/app/calendar_tab.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,10 +13,11 @@
 
 #include "engine/dateinfo/calendar_selection_text.h"
 #include "engine/holidayviews/calendar_marks.h"
-#include "gui/app/app_context.h"
 #include "gui/app/calendar_mark_style.h"
 #include "gui/app/frm_main.h"
 #include "gui/app/range_calendar.h"
+#include "gui/common/app_context.h"
+#include "gui/common/clipboard.h"
 #include "gui/dateinfo/date_info_tab.h"
 #include "gui/planner/frm_leave_planner.h"
 
@@ -232,9 +232,7 @@ void CalendarTab::OnClockTick() {
 }
 
 void CalendarTab::OnDayDoubleClicked(qw::Day day) {
-    QClipboard* clipboard = QApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(Q(ShortDate(day)));
+    PutOnClipboard(Q(ShortDate(day)));
     main_->Tabs()->setCurrentIndex(FrmMain::kDateInfoTab);
     main_->dateInfoTab()->SetDate(day);
 }

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "gui/app/app_context.h"
-#include "gui/app/dialogs.h"
+#include "gui/common/app_context.h"
+#include "gui/common/dialogs.h"
 
 namespace qw::gui {
 namespace {

@@ -4,11 +4,11 @@
 #include <QComboBox>
 #include <QRadioButton>
 
-#include "gui/app/app_context.h"
-#include "gui/app/settings_store.h"
-#include "gui/difference/date_line_edit.h"
+#include "gui/common/app_context.h"
+#include "gui/common/date_line_edit.h"
+#include "gui/common/filtered_line_edit.h"
+#include "gui/common/settings_store.h"
 #include "gui/difference/diff_tab.h"
-#include "gui/difference/filtered_line_edit.h"
 
 namespace qw::gui {
 namespace {

@@ -11,11 +11,12 @@
 
 #include "engine/core/version.h"
 #include "gui/app/about_tab.h"
-#include "gui/app/app_context.h"
 #include "gui/app/calendar_tab.h"
-#include "gui/app/dialogs.h"
 #include "gui/app/diff_settings.h"
-#include "gui/app/settings_store.h"
+#include "gui/common/app_context.h"
+#include "gui/common/dialogs.h"
+#include "gui/common/settings_store.h"
+#include "gui/common/twips.h"
 #include "gui/dateinfo/date_info_tab.h"
 #include "gui/deadline/deadline_settings.h"
 #include "gui/deadline/deadline_tab.h"
@@ -27,10 +28,6 @@
 namespace qw::gui {
 namespace {
 
-// Sizes are designed in twips; 15 twips make one pixel at 96 dpi.
-constexpr int TwipsToPixels(int twips) {
-    return twips / 15;
-}
 constexpr int kOuterWidth = TwipsToPixels(8655);
 constexpr int kOuterHeight = TwipsToPixels(8415);
 

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "gui/app/text_file_saver.h"
+#include "gui/common/text_file_saver.h"
 
 class QTabWidget;
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "gui/app/app_context.h"
 #include "gui/app/qt_translations.h"
 #include "gui/app/startup.h"
+#include "gui/common/app_context.h"
 
 int main(int argc, char** argv) {
     // Without any display Qt would abort with a long message; say it in one sentence.

@@ -12,7 +12,7 @@
 #include <array>
 
 #include "engine/dateinfo/calendar_week.h"
-#include "gui/app/app_context.h"
+#include "gui/common/app_context.h"
 
 namespace qw::gui {
 namespace {

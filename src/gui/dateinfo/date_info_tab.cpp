@@ -1,7 +1,6 @@
 #include "gui/dateinfo/date_info_tab.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -16,10 +15,11 @@
 #include <QVBoxLayout>
 
 #include "engine/dateinfo/date_info_report.h"
-#include "gui/app/app_context.h"
 #include "gui/app/calendar_tab.h"
 #include "gui/app/frm_main.h"
-#include "gui/app/picture_icons.h"
+#include "gui/common/app_context.h"
+#include "gui/common/clipboard.h"
+#include "gui/common/picture_icons.h"
 
 namespace qw::gui {
 namespace {
@@ -188,9 +188,7 @@ bool DateInfoTab::eventFilter(QObject* watched, QEvent* event) {
 
 void DateInfoTab::CopyToClipboard() {
     if (shownDay_) {
-        QClipboard* clipboard = QApplication::clipboard();
-        clipboard->clear();
-        clipboard->setText(Q(DateInfoReportText(*shownDay_, sheet_, AppLanguage())));
+        PutOnClipboard(Q(DateInfoReportText(*shownDay_, sheet_, AppLanguage())));
     }
     mskDateInfo->setFocus(Qt::OtherFocusReason);
 }

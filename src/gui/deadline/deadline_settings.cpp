@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "gui/app/app_context.h"
-#include "gui/app/settings_store.h"
+#include "gui/common/app_context.h"
+#include "gui/common/settings_store.h"
 #include "gui/deadline/deadline_tab.h"
 
 namespace qw::gui {

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,12 +19,13 @@
 #include "engine/deadline/deadline_holidays.h"
 #include "engine/deadline/deadline_text.h"
 #include "engine/difference/count_text.h"
-#include "gui/app/app_context.h"
-#include "gui/app/dialogs.h"
-#include "gui/app/picture_icons.h"
-#include "gui/app/text_file_saver.h"
-#include "gui/difference/date_line_edit.h"
-#include "gui/difference/filtered_line_edit.h"
+#include "gui/common/app_context.h"
+#include "gui/common/clipboard.h"
+#include "gui/common/date_line_edit.h"
+#include "gui/common/dialogs.h"
+#include "gui/common/filtered_line_edit.h"
+#include "gui/common/picture_icons.h"
+#include "gui/common/text_file_saver.h"
 
 namespace qw::gui {
 namespace {
@@ -304,10 +304,8 @@ void DeadlineTab::ShowResult() {
 
 void DeadlineTab::CopyToClipboard() {
     if (shown_) {
-        QClipboard* clipboard = QApplication::clipboard();
-        clipboard->clear();
-        clipboard->setText(Q(DeadlineReportText(shown_->request, shown_->result,
-                                                RegionName(shown_->region), AppLanguage())));
+        PutOnClipboard(Q(DeadlineReportText(shown_->request, shown_->result,
+                                            RegionName(shown_->region), AppLanguage())));
     }
     txtDeadlineStart->setFocus(Qt::OtherFocusReason);
 }

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -17,12 +16,13 @@
 #include "engine/core/version.h"
 #include "engine/difference/difference_report.h"
 #include "engine/holidays/state_names.h"
-#include "gui/app/app_context.h"
 #include "gui/app/calendar_tab.h"
-#include "gui/app/dialogs.h"
 #include "gui/app/frm_main.h"
-#include "gui/difference/busy_cursor.h"
-#include "gui/difference/date_line_edit.h"
+#include "gui/common/app_context.h"
+#include "gui/common/busy_cursor.h"
+#include "gui/common/clipboard.h"
+#include "gui/common/date_line_edit.h"
+#include "gui/common/dialogs.h"
 #include "gui/difference/frm_history.h"
 #include "gui/difference/frm_overview_diff.h"
 #include "gui/difference/label_progress.h"
@@ -399,9 +399,7 @@ void DiffTab::CopyReport() {
     for (ResultField field : kAllFields)
         fields[static_cast<std::size_t>(field)] = S(FieldControl(field)->text());
     const auto [start, end] = PickerTexts();
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(Q(BuildDifferenceReport(start, end, fields, AppLanguage())));
+    PutOnClipboard(Q(BuildDifferenceReport(start, end, fields, AppLanguage())));
     txtDatum1->setFocus();
 }
 

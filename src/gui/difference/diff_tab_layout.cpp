@@ -15,10 +15,10 @@
 
 #include "engine/holidays/law/law_regions.h"
 #include "engine/holidays/state_names.h"
-#include "gui/app/app_context.h"
-#include "gui/app/picture_icons.h"
-#include "gui/app/tab_order.h"
-#include "gui/difference/date_line_edit.h"
+#include "gui/common/app_context.h"
+#include "gui/common/date_line_edit.h"
+#include "gui/common/picture_icons.h"
+#include "gui/common/tab_order.h"
 #include "gui/difference/diff_tab.h"
 #include "gui/difference/result_line_edit.h"
 

@@ -1,6 +1,5 @@
 #include "gui/difference/frm_history.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -8,9 +7,10 @@
 #include <QVBoxLayout>
 
 #include "engine/difference/difference_report.h"
-#include "gui/app/app_context.h"
-#include "gui/app/picture_icons.h"
-#include "gui/difference/busy_cursor.h"
+#include "gui/common/app_context.h"
+#include "gui/common/busy_cursor.h"
+#include "gui/common/clipboard.h"
+#include "gui/common/picture_icons.h"
 
 namespace qw::gui {
 FrmHistory::FrmHistory(QWidget* parent)
@@ -62,9 +62,7 @@ void FrmHistory::SetLog(std::string log) {
 }
 
 void FrmHistory::CopyToClipboard() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(Q(log_));
+    PutOnClipboard(Q(log_));
     cmdUnload->setFocus();
 }
 

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <string>
 
-#include "gui/app/text_file_saver.h"
+#include "gui/common/text_file_saver.h"
 
 class QPlainTextEdit;
 class QPushButton;

@@ -1,7 +1,6 @@
 #include "gui/difference/frm_overview_diff.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,10 +18,11 @@
 #include "engine/difference/overview_text.h"
 #include "files/safe_file_writer.h"
 #include "files/write_failure_text.h"
-#include "gui/app/app_context.h"
-#include "gui/app/dialogs.h"
-#include "gui/app/picture_icons.h"
-#include "gui/difference/busy_cursor.h"
+#include "gui/common/app_context.h"
+#include "gui/common/busy_cursor.h"
+#include "gui/common/clipboard.h"
+#include "gui/common/dialogs.h"
+#include "gui/common/picture_icons.h"
 #include "gui/difference/label_progress.h"
 #include "gui/difference/overview_model.h"
 
@@ -266,9 +266,7 @@ std::string FrmOverviewDiff::BuildOverviewText() const {
 void FrmOverviewDiff::CopyAllToClipboard() {
     BusyCursor busy;
     const QString text = Q(BuildOverviewText());
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(text);
+    PutOnClipboard(text);
     cmdCancel->setFocus();
 }
 
@@ -306,9 +304,7 @@ bool FrmOverviewDiff::CopySelectedRow(OverviewList list) {
     const std::string text =
         OverviewRowCopyText(*lists_, list, static_cast<std::size_t>(selected.first().row()));
     if (text.empty()) return false;
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(Q(text));
+    PutOnClipboard(Q(text));
     return true;
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/difference/overview_lists.h"
-#include "gui/app/text_file_saver.h"
+#include "gui/common/text_file_saver.h"
 
 class QLabel;
 class QPushButton;

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-#include "gui/app/app_context.h"
+#include "gui/common/app_context.h"
 
 namespace qw::gui {
 

@@ -3,7 +3,7 @@
 #include <QBrush>
 #include <QColor>
 
-#include "gui/app/app_context.h"
+#include "gui/common/app_context.h"
 
 namespace qw::gui {
 

@@ -10,12 +10,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/common/twips.h"
+
 namespace qw::gui {
 namespace {
-
-constexpr int TwipsToPixels(int twips) {
-    return twips / 15;
-}
 
 constexpr int kStartInset = 160;
 constexpr int kLargestInset = 170;

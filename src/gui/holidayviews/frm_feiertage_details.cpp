@@ -1,7 +1,6 @@
 #include "gui/holidayviews/frm_feiertage_details.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -13,8 +12,9 @@
 
 #include "engine/core/date.h"
 #include "engine/core/windows1252.h"
-#include "gui/app/app_context.h"
-#include "gui/app/picture_icons.h"
+#include "gui/common/app_context.h"
+#include "gui/common/clipboard.h"
+#include "gui/common/picture_icons.h"
 
 namespace qw::gui {
 namespace {
@@ -164,9 +164,7 @@ QString FrmFeiertageDetails::DetailsText() const {
 }
 
 void FrmFeiertageDetails::CopyToClipboard() {
-    QClipboard* clipboard = QApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(DetailsText());
+    PutOnClipboard(DetailsText());
     cmdClose->setFocus();
 }
 

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "gui/app/text_file_saver.h"
+#include "gui/common/text_file_saver.h"
 
 class QLineEdit;
 class QPlainTextEdit;

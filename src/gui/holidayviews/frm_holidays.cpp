@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,15 +14,17 @@
 #include <exception>
 
 #include "engine/holidays/state_holidays_of_current_year.h"
-#include "gui/app/app_context.h"
-#include "gui/app/dialogs.h"
 #include "gui/app/frm_main.h"
+#include "gui/common/app_context.h"
+#include "gui/common/clipboard.h"
+#include "gui/common/dialogs.h"
+#include "gui/common/twips.h"
 #include "gui/holidayviews/auto_size_column.h"
 
 namespace qw::gui {
 namespace {
 
-constexpr int kInitialColumnWidth = 1000 / 15;  // 1000 twips
+constexpr int kInitialColumnWidth = TwipsToPixels(1000);
 
 }  // namespace
 
@@ -143,10 +144,8 @@ bool FrmHolidays::eventFilter(QObject* watched, QEvent* event) {
             // Without a selected row the clipboard stays as it is.
             const QList<QTreeWidgetItem*> selected = lvwHolidays->selectedItems();
             if (!selected.isEmpty()) {
-                QClipboard* clipboard = QApplication::clipboard();
-                clipboard->clear();
-                clipboard->setText(selected.front()->text(0) + QLatin1Char('\t') +
-                                   selected.front()->text(1) + QStringLiteral("\r\n"));
+                PutOnClipboard(selected.front()->text(0) + QLatin1Char('\t') +
+                               selected.front()->text(1) + QStringLiteral("\r\n"));
             }
             return true;
         }

@@ -2,7 +2,7 @@
 
 #include <QTreeView>
 
-#include "gui/app/app_context.h"
+#include "gui/common/app_context.h"
 
 namespace qw::gui {
 

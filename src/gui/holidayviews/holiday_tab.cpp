@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -26,13 +25,14 @@
 #include "engine/holidayviews/holiday_list_search.h"
 #include "engine/holidayviews/holiday_year_text.h"
 #include "engine/holidayviews/icalendar_export.h"
-#include "gui/app/app_context.h"
-#include "gui/app/dialogs.h"
 #include "gui/app/frm_main.h"
-#include "gui/app/picture_icons.h"
-#include "gui/app/tab_order.h"
+#include "gui/common/app_context.h"
+#include "gui/common/clipboard.h"
+#include "gui/common/dialogs.h"
+#include "gui/common/filtered_line_edit.h"
+#include "gui/common/picture_icons.h"
+#include "gui/common/tab_order.h"
 #include "gui/dateinfo/date_info_tab.h"
-#include "gui/difference/filtered_line_edit.h"
 #include "gui/holidayviews/auto_size_column.h"
 #include "gui/holidayviews/frm_feiertage_details.h"
 #include "gui/holidayviews/holiday_list_model.h"
@@ -79,12 +79,6 @@ QAction* MakeAction(QMenu* menu, const char* objectName) {
     auto* action = menu->addAction(QString());
     action->setObjectName(QLatin1String(objectName));
     return action;
-}
-
-void PutOnClipboard(const QString& text) {
-    QClipboard* clipboard = QApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(text);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "gui/planner/frm_leave_planner.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,9 +13,10 @@
 #include <algorithm>
 
 #include "engine/planner/leave_plan_report.h"
-#include "gui/app/app_context.h"
-#include "gui/app/dialogs.h"
-#include "gui/app/picture_icons.h"
+#include "gui/common/app_context.h"
+#include "gui/common/clipboard.h"
+#include "gui/common/dialogs.h"
+#include "gui/common/picture_icons.h"
 
 namespace qw::gui {
 namespace {
@@ -270,9 +270,7 @@ void FrmLeavePlanner::OnRowSelected(QTreeWidget* list) {
 
 void FrmLeavePlanner::CopyToClipboard() {
     if (!plan_) return;
-    QClipboard* clipboard = QApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(Q(LeavePlanReportText(*plan_, S(choice_.entryName), AppLanguage())));
+    PutOnClipboard(Q(LeavePlanReportText(*plan_, S(choice_.entryName), AppLanguage())));
 }
 
 void FrmLeavePlanner::SaveToFile() {

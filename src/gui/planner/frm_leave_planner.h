@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "engine/planner/leave_plan.h"
-#include "gui/app/text_file_saver.h"
 #include "gui/common/holiday_choice.h"
+#include "gui/common/text_file_saver.h"
 
 class QLabel;
 class QLineEdit;

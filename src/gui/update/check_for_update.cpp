@@ -5,8 +5,8 @@
 #include <new>
 
 #include "engine/core/version.h"
-#include "gui/app/app_context.h"
-#include "gui/app/dialogs.h"
+#include "gui/common/app_context.h"
+#include "gui/common/dialogs.h"
 #include "gui/update/ctl_auto_update.h"
 #include "gui/update/update_settings.h"
 

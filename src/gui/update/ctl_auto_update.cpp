@@ -11,7 +11,7 @@
 #include "engine/core/date.h"
 #include "engine/update/ini_reader.h"
 #include "engine/update/version_compare.h"
-#include "gui/app/app_context.h"
+#include "gui/common/app_context.h"
 #include "gui/update/update_settings.h"
 #include "gui/update/url_opener.h"
 

@@ -1,7 +1,7 @@
 #include "gui/update/update_settings.h"
 
 #include "engine/core/version.h"
-#include "gui/app/settings_store.h"
+#include "gui/common/settings_store.h"
 
 namespace qw::gui {
 

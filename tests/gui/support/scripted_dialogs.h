@@ -6,7 +6,7 @@
 #include <deque>
 #include <optional>
 
-#include "gui/app/dialogs.h"
+#include "gui/common/dialogs.h"
 
 namespace qw::gui::test {
 

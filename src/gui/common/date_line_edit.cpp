@@ -1,4 +1,4 @@
-#include "gui/difference/date_line_edit.h"
+#include "gui/common/date_line_edit.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "gui/app/app_context.h"
-#include "gui/app/picture_icons.h"
+#include "gui/common/app_context.h"
+#include "gui/common/picture_icons.h"
 
 namespace qw::gui {
 

@@ -1,11 +1,11 @@
-#include "gui/app/text_file_saver.h"
+#include "gui/common/text_file_saver.h"
 
 #include <QFile>
 
 #include "files/safe_file_writer.h"
 #include "files/write_failure_text.h"
-#include "gui/app/app_context.h"
-#include "gui/app/dialogs.h"
+#include "gui/common/app_context.h"
+#include "gui/common/dialogs.h"
 
 namespace qw::gui {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/core/date.h"
-#include "gui/difference/filtered_line_edit.h"
+#include "gui/common/filtered_line_edit.h"
 
 class QAction;
 class QCalendarWidget;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "gui/app/dialogs.h"
+#include "gui/common/dialogs.h"
 
 namespace qw::gui {
 

@@ -1,4 +1,4 @@
-#include "gui/app/picture_icons.h"
+#include "gui/common/picture_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>

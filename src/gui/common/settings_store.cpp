@@ -1,4 +1,4 @@
-#include "gui/app/settings_store.h"
+#include "gui/common/settings_store.h"
 
 #include <sys/stat.h>
 

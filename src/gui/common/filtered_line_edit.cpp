@@ -1,4 +1,4 @@
-#include "gui/difference/filtered_line_edit.h"
+#include "gui/common/filtered_line_edit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
