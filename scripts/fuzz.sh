@@ -14,6 +14,9 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     mapfile -t targets < <(cd fuzz && ls *_fuzz.cpp | sed 's/\.cpp$//')
 fi
+# The settings target saves a file per input; on a disk each save waits for fdatasync, in
+# memory it does not.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 status=0
 for t in "${targets[@]}"; do
     name=${t%_fuzz}
@@ -21,10 +24,12 @@ for t in "${targets[@]}"; do
     findings=fuzz/findings/$name
     mkdir -p "$corpus" "$findings"
     echo "== $t for ${seconds}s"
-    # Settings files and command lines of several kilobytes are fair game.
+    # Settings files and command lines of several kilobytes are fair game from the first input
+    # (libFuzzer would otherwise grow the length limit slowly from a few bytes).
     if ! QT_QPA_PLATFORM=offscreen ./build-fuzz/fuzz/"$t" -max_total_time="$seconds" -max_len=16384 \
+        -len_control=0 \
         -artifact_prefix="$findings/" -print_final_stats=1 \
-        "$corpus" fuzz/regressions/"$name" 2>&1 | grep -E '^#[0-9]+ +DONE|^stat::|^==|ERROR' ; then
+        "$corpus" fuzz/regressions/"$name" 2>&1 | grep -aE '^#[0-9]+[[:space:]]+DONE|^stat::|^==|ERROR' ; then
         status=1
     fi
 done
