@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -14,11 +13,10 @@
 #include "engine/dateinfo/calendar_selection_text.h"
 #include "engine/holidayviews/calendar_marks.h"
 #include "gui/app/calendar_mark_style.h"
-#include "gui/app/frm_main.h"
 #include "gui/app/range_calendar.h"
 #include "gui/common/app_context.h"
 #include "gui/common/clipboard.h"
-#include "gui/dateinfo/date_info_tab.h"
+#include "gui/common/dialogs.h"
 #include "gui/planner/frm_leave_planner.h"
 
 namespace qw::gui {
@@ -51,7 +49,8 @@ void MakeBold(QWidget* field) {
 
 }  // namespace
 
-CalendarTab::CalendarTab(FrmMain* main, QWidget* parent) : QWidget(parent), main_(main) {
+CalendarTab::CalendarTab(SaveDialogMemory& saveMemory, QWidget* parent)
+    : QWidget(parent), saveMemory_(saveMemory) {
     lblNoticeCalendar = new QLabel(this);
     lblNoticeCalendar->setObjectName(QStringLiteral("lblNoticeCalendar"));
     lblNoticeCalendar->setWordWrap(true);
@@ -158,7 +157,7 @@ void CalendarTab::SetHolidayChoice(const HolidayChoice& choice) {
 
 FrmLeavePlanner* CalendarTab::LeavePlannerWindow() {
     if (planner_ == nullptr) {
-        planner_ = new FrmLeavePlanner(main_->saveMemory(), main_);
+        planner_ = new FrmLeavePlanner(saveMemory_, window());
         planner_->SetHolidayChoice(choice_);
         connect(planner_, &FrmLeavePlanner::runSelected, this, &CalendarTab::ShowPlannedRun);
         connect(planner_, &FrmLeavePlanner::closed, this, [this] { ShowLeaveDays({}); });
@@ -171,7 +170,7 @@ void CalendarTab::ShowLeavePlanner() {
 }
 
 void CalendarTab::ShowPlannedRun(const qw::PlannedRun& run) {
-    main_->Tabs()->setCurrentIndex(FrmMain::kCalendarTab);
+    emit showMeRequested();
     MonthView1->setValue(run.from);
     MonthView1->setSelection(run.from, run.to);
     ShowLeaveDays(run.leave);
@@ -199,12 +198,20 @@ void CalendarTab::SetCalendarDate(qw::Day day) {
 }
 
 bool CalendarTab::ShowRange(qw::Day from, qw::Day to) {
-    main_->Tabs()->setCurrentIndex(FrmMain::kCalendarTab);
+    emit showMeRequested();
     MonthView1->setValue(from);
     const bool shown = MonthView1->setSelection(from, to);
     ShowCalendarSelection();
     if (shown) MonthView1->setFocus(Qt::OtherFocusReason);
     return shown;
+}
+
+void CalendarTab::ShowRangeOrWarn(std::optional<qw::Day> from, std::optional<qw::Day> to) {
+    emit showMeRequested();
+    if (!from || !to || !ShowRange(*from, *to)) {
+        Dialogs::Get().Message(window(), T(TextId::PeriodNotShown), T(TextId::PeriodQuestionTitle),
+                               Dialogs::Icon::Warning);
+    }
 }
 
 void CalendarTab::ShowCalendarSelection() {
@@ -233,8 +240,7 @@ void CalendarTab::OnClockTick() {
 
 void CalendarTab::OnDayDoubleClicked(qw::Day day) {
     PutOnClipboard(Q(ShortDate(day)));
-    main_->Tabs()->setCurrentIndex(FrmMain::kDateInfoTab);
-    main_->dateInfoTab()->SetDate(day);
+    emit showDateInfoRequested(day);
 }
 
 }  // namespace qw::gui

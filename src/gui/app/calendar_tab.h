@@ -1,12 +1,14 @@
 #pragma once
 // The calendar tab: several months side by side, the selection read out in words, the
-// clock, and a double click that hands a date to the date-information tab.
+// clock, and a double click that asks for a date on the date-information tab.
 
 #include <QWidget>
+#include <optional>
 
 #include "engine/core/date.h"
 #include "engine/planner/leave_plan.h"
 #include "gui/common/holiday_choice.h"
+#include "gui/common/text_file_saver.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,13 +19,12 @@ class QTimer;
 namespace qw::gui {
 
 class FrmLeavePlanner;
-class FrmMain;
 class RangeCalendar;
 
 class CalendarTab : public QWidget {
     Q_OBJECT
   public:
-    explicit CalendarTab(FrmMain* main, QWidget* parent = nullptr);
+    explicit CalendarTab(SaveDialogMemory& saveMemory, QWidget* parent = nullptr);
 
     void ApplyCaptions();
     // Called by the main window when this tab becomes current (true) or stops being it:
@@ -33,10 +34,14 @@ class CalendarTab : public QWidget {
     void InitialiseForToday();
     // The calendar shows and selects this day (pictures "Zeige im Kalender").
     void SetCalendarDate(qw::Day day);
-    // Switches to the calendar tab, moves the calendar's value to `from` and selects
+    // Asks to be shown, moves the calendar's value to `from` and selects
     // from..to, then focuses the calendar. False when the range cannot be selected
     // (reversed, longer than the calendar allows); the value then stays on `from`.
     bool ShowRange(qw::Day from, qw::Day to);
+
+    // cmdShowInCalendar of the difference tab: the range, or a warning when a date is
+    // missing or the range cannot be selected.
+    void ShowRangeOrWarn(std::optional<qw::Day> from, std::optional<qw::Day> to);
 
     // Writes the selection in words into txtCalendarSelected.
     void ShowCalendarSelection();
@@ -49,12 +54,16 @@ class CalendarTab : public QWidget {
     // Selects a planned run in the calendar and marks its leave days.
     void ShowPlannedRun(const qw::PlannedRun& run);
 
+  signals:
+    void showMeRequested();
+    void showDateInfoRequested(qw::Day day);
+
   private:
     void OnClockTick();
     void OnDayDoubleClicked(qw::Day day);
     void ShowLeaveDays(std::vector<qw::Day> days);
 
-    FrmMain* main_;
+    SaveDialogMemory& saveMemory_;
     QLabel* lblNoticeCalendar = nullptr;
     QLabel* lblTimeCalendar = nullptr;
     RangeCalendar* MonthView1 = nullptr;

@@ -48,10 +48,10 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     // The blue belongs to the window around the tabs, not to the pages.
     SSTab1->setPalette(QApplication::palette());
     SSTab1->setAutoFillBackground(true);
-    diffTab_ = new DiffTab(this);
-    holidayTab_ = new HolidayTab(this);
-    calendarTab_ = new CalendarTab(this);
-    dateInfoTab_ = new DateInfoTab(this);
+    diffTab_ = new DiffTab(saveMemory_, IsLoading);
+    holidayTab_ = new HolidayTab(saveMemory_);
+    calendarTab_ = new CalendarTab(saveMemory_);
+    dateInfoTab_ = new DateInfoTab(saveMemory_);
     deadlineTab_ = new DeadlineTab(saveMemory_);
     aboutTab_ = new AboutTab(this);
     SSTab1->addTab(diffTab_, QString());
@@ -68,10 +68,26 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     connect(SSTab1, &QTabWidget::currentChanged, this, &FrmMain::OnCurrentTabChanged);
     connect(diffTab_, &DiffTab::showAllSelectedHolidaysRequested, this,
             [this](const QString&) { ShowSelectedStateHolidays(this); });
-    connect(deadlineTab_, &DeadlineTab::showInCalendarRequested, this, [this](Day day) {
+    // The tabs ask for another tab; the window shows it and hands it the date.
+    const auto showInCalendar = [this](Day day) {
         SSTab1->setCurrentIndex(kCalendarTab);
         calendarTab_->SetCalendarDate(day);
-    });
+    };
+    const auto showDateInfo = [this](Day day) {
+        SSTab1->setCurrentIndex(kDateInfoTab);
+        dateInfoTab_->SetDate(day);
+    };
+    connect(diffTab_, &DiffTab::showInCalendarRequested, this, showInCalendar);
+    connect(dateInfoTab_, &DateInfoTab::showInCalendarRequested, this, showInCalendar);
+    connect(deadlineTab_, &DeadlineTab::showInCalendarRequested, this, showInCalendar);
+    connect(calendarTab_, &CalendarTab::showDateInfoRequested, this, showDateInfo);
+    connect(holidayTab_, &HolidayTab::showDateInfoRequested, this, showDateInfo);
+    connect(calendarTab_, &CalendarTab::showMeRequested, this,
+            [this] { SSTab1->setCurrentIndex(kCalendarTab); });
+    connect(diffTab_, &DiffTab::showRangeInCalendarRequested, calendarTab_,
+            &CalendarTab::ShowRangeOrWarn);
+    connect(diffTab_, &DiffTab::calculationRunning, SSTab1,
+            [this](bool running) { SSTab1->setEnabled(!running); });
     // The calendar marks the holidays the difference tab's selector stands for.
     connect(diffTab_, &DiffTab::holidayChoiceChanged, this, &FrmMain::RouteHolidayChoice);
     connect(diffTab_, &DiffTab::calculationFinished, this, [this] {

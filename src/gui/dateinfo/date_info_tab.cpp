@@ -10,13 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "engine/dateinfo/date_info_report.h"
-#include "gui/app/calendar_tab.h"
-#include "gui/app/frm_main.h"
 #include "gui/common/app_context.h"
 #include "gui/common/clipboard.h"
 #include "gui/common/picture_icons.h"
@@ -33,7 +30,8 @@ bool IsAllowedDateCharacter(QChar c) {
 
 }  // namespace
 
-DateInfoTab::DateInfoTab(FrmMain* main, QWidget* parent) : QWidget(parent), main_(main) {
+DateInfoTab::DateInfoTab(SaveDialogMemory& saveMemory, QWidget* parent)
+    : QWidget(parent), saveMemory_(saveMemory) {
     lblDateInfos = new QLabel(this);
     lblDateInfos->setObjectName(QStringLiteral("lblDateInfos"));
     QFont headingFont = lblDateInfos->font();
@@ -196,7 +194,7 @@ void DateInfoTab::CopyToClipboard() {
 void DateInfoTab::SaveToFile() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (shownDay_) {
-        SaveTextWithDialog(this, main_->saveMemory(), T(TextId::TextFileFilter),
+        SaveTextWithDialog(this, saveMemory_, T(TextId::TextFileFilter),
                            DateInfoReportFileBytes(*shownDay_, sheet_, AppLanguage()));
     }
     mskDateInfo->setFocus(Qt::OtherFocusReason);
@@ -210,9 +208,7 @@ void DateInfoTab::Refresh() {
 
 void DateInfoTab::ShowInCalendar() {
     const std::optional<Day> day = PickerDate();
-    if (!day) return;
-    main_->Tabs()->setCurrentIndex(FrmMain::kCalendarTab);
-    main_->calendarTab()->SetCalendarDate(*day);
+    if (day) emit showInCalendarRequested(*day);
 }
 
 }  // namespace qw::gui

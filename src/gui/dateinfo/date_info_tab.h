@@ -8,6 +8,7 @@
 
 #include "engine/core/date.h"
 #include "engine/dateinfo/date_info_sheet.h"
+#include "gui/common/text_file_saver.h"
 
 class QGroupBox;
 class QLabel;
@@ -16,12 +17,10 @@ class QPushButton;
 
 namespace qw::gui {
 
-class FrmMain;
-
 class DateInfoTab : public QWidget {
     Q_OBJECT
   public:
-    explicit DateInfoTab(FrmMain* main, QWidget* parent = nullptr);
+    explicit DateInfoTab(SaveDialogMemory& saveMemory, QWidget* parent = nullptr);
 
     void ApplyCaptions();
     // Called by the main window when this tab becomes current (true) or stops being it:
@@ -39,6 +38,7 @@ class DateInfoTab : public QWidget {
   signals:
     // A typed character was refused by mskDateInfo's key filter (and the beep sounded).
     void keyRejected();
+    void showInCalendarRequested(qw::Day day);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,7 +50,7 @@ class DateInfoTab : public QWidget {
     void Refresh();
     void ShowInCalendar();
 
-    FrmMain* main_;
+    SaveDialogMemory& saveMemory_;
     QLabel* lblDateInfos = nullptr;
     QLabel* lblDatum = nullptr;
     QLineEdit* mskDateInfo = nullptr;

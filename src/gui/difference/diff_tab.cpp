@@ -10,14 +10,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTimer>
 
 #include "engine/core/version.h"
 #include "engine/difference/difference_report.h"
 #include "engine/holidays/state_names.h"
-#include "gui/app/calendar_tab.h"
-#include "gui/app/frm_main.h"
 #include "gui/common/app_context.h"
 #include "gui/common/busy_cursor.h"
 #include "gui/common/clipboard.h"
@@ -35,16 +32,16 @@ namespace {
 // busy; everything is given back however the run ends.
 class CalculationGuard {
   public:
-    CalculationGuard(FrmMain* main, QPushButton* calc, bool& calculating)
-        : main_(main), calc_(calc), calculating_(calculating) {
+    CalculationGuard(DiffTab& tab, QPushButton* calc, bool& calculating)
+        : tab_(tab), calc_(calc), calculating_(calculating) {
         calculating_ = true;
         focus_ = QApplication::focusWidget();
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        main_->Tabs()->setEnabled(false);
+        emit tab_.calculationRunning(true);
         calc_->setEnabled(false);
     }
     ~CalculationGuard() {
-        main_->Tabs()->setEnabled(true);
+        emit tab_.calculationRunning(false);
         calc_->setEnabled(true);
         QApplication::restoreOverrideCursor();
         calculating_ = false;
@@ -56,7 +53,7 @@ class CalculationGuard {
     CalculationGuard& operator=(const CalculationGuard&) = delete;
 
   private:
-    FrmMain* main_;
+    DiffTab& tab_;
     QPushButton* calc_;
     bool& calculating_;
     QPointer<QWidget> focus_;
@@ -73,7 +70,8 @@ constexpr ResultField kAllFields[] = {
 
 }  // namespace
 
-DiffTab::DiffTab(FrmMain* main, QWidget* parent) : QWidget(parent), main_(main) {
+DiffTab::DiffTab(SaveDialogMemory& saveMemory, const bool& windowLoading, QWidget* parent)
+    : QWidget(parent), saveMemory_(saveMemory), windowLoading_(windowLoading) {
     setObjectName(QStringLiteral("tabDifference"));
     BuildControls();
     BuildLayout();
@@ -89,9 +87,9 @@ DiffTab::DiffTab(FrmMain* main, QWidget* parent) : QWidget(parent), main_(main) 
 void DiffTab::ConnectEvents() {
     connect(cmdCalc, &QPushButton::clicked, this, [this] {
         CalculateDifference();
-        main_->repaint();
+        window()->repaint();
     });
-    connect(cmdCancel, &QPushButton::clicked, main_, &QWidget::close);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { window()->close(); });
     connect(txtDatum2, &FilteredLineEdit::enterPressed, this, &DiffTab::RecalculateIfBothDates);
     connect(txtSubDays, &FilteredLineEdit::enterPressed, this, &DiffTab::RecalculateIfBothDates);
     for (QCheckBox* box : {chkIncludeStartdate, chkSixDayWeek, chkPMInWorkdays}) {
@@ -224,7 +222,7 @@ DifferenceInputs DiffTab::ReadInputs() const {
 }
 
 void DiffTab::CalculateDifference() {
-    if (main_->IsLoading || calculating_) return;
+    if (windowLoading_ || calculating_) return;
     const DifferenceInputs inputs = ReadInputs();
     if (const auto message = CheckDifferenceInputs(inputs)) {
         ShowInputMessage(*message);
@@ -234,7 +232,7 @@ void DiffTab::CalculateDifference() {
     ShowZeroResults();
     DifferenceResult result;
     {
-        CalculationGuard guard(main_, cmdCalc, calculating_);
+        CalculationGuard guard(*this, cmdCalc, calculating_);
         const bool showProgress = inputs.showCalcInfo;
         lblProgress->setVisible(showProgress);
         LabelProgress progress(lblProgress, progressIntervalMs_);
@@ -251,7 +249,7 @@ void DiffTab::CalculateDifference() {
 }
 
 void DiffTab::ShowInputMessage(const InputMessage& message) {
-    Dialogs::Get().Message(main_, T(message.text), T(message.title), Dialogs::Icon::Warning);
+    Dialogs::Get().Message(window(), T(message.text), T(message.title), Dialogs::Icon::Warning);
     if (auto* target = findChild<QWidget*>(Q(message.focusControl))) target->setFocus();
 }
 
@@ -262,7 +260,7 @@ void DiffTab::ShowZeroResults() {
         control->setText(QStringLiteral("0"));
         control->SetRed(false);
     }
-    main_->repaint();
+    window()->repaint();
 }
 
 void DiffTab::ApplyResult(const DifferenceResult& result) {
@@ -284,7 +282,7 @@ void DiffTab::ApplyResult(const DifferenceResult& result) {
         OverviewWindow()->SizeColumns();
     }
     if (result.outcome == DiffOutcome::Failed) {
-        Dialogs::Get().Message(main_, QStringLiteral("Error"), QString::fromUtf8(kAppTitle),
+        Dialogs::Get().Message(window(), QStringLiteral("Error"), QString::fromUtf8(kAppTitle),
                                Dialogs::Icon::None);
     }
 }
@@ -350,8 +348,8 @@ void DiffTab::OnEndDateChanged() {
 }
 
 void DiffTab::ResetValues() {
-    if (!Dialogs::Get().AskYesNo(main_, T(TextId::ConfirmClearValues), T(TextId::ClearValuesTitle),
-                                 Dialogs::Icon::Question))
+    if (!Dialogs::Get().AskYesNo(window(), T(TextId::ConfirmClearValues),
+                                 T(TextId::ClearValuesTitle), Dialogs::Icon::Question))
         return;
     for (ResultLineEdit* field :
          {txtJahre, txtErgebnis, txtStunden, txtMinuten, txtWorkdays, txtCalendarWeeks,
@@ -412,21 +410,20 @@ void DiffTab::SaveReport() {
         }
         const auto [start, end] = PickerTexts();
         const std::string report = BuildDifferenceReport(start, end, fields, AppLanguage());
-        SaveTextWithDialog(main_, main_->saveMemory(), T(TextId::TextFileFilter),
-                           TextFileBytes(report));
+        SaveTextWithDialog(window(), saveMemory_, T(TextId::TextFileFilter), TextFileBytes(report));
     }
     txtDatum1->setFocus();
 }
 
 FrmOverviewDiff* DiffTab::OverviewWindow() {
     if (overview_ == nullptr) {
-        overview_ = new FrmOverviewDiff([this] { return PickerTexts(); }, lblProgress, main_);
+        overview_ = new FrmOverviewDiff([this] { return PickerTexts(); }, lblProgress, window());
     }
     return overview_;
 }
 
 FrmHistory* DiffTab::HistoryWindow() {
-    if (history_ == nullptr) history_ = new FrmHistory(main_);
+    if (history_ == nullptr) history_ = new FrmHistory(window());
     return history_;
 }
 
@@ -453,19 +450,11 @@ void DiffTab::ShowHistory(bool modal) {
 
 void DiffTab::ShowDateInCalendar(const DateLineEdit* picker) {
     const auto day = picker->DateValue();
-    if (!day) return;
-    main_->Tabs()->setCurrentIndex(FrmMain::kCalendarTab);
-    main_->calendarTab()->SetCalendarDate(*day);
+    if (day) emit showInCalendarRequested(*day);
 }
 
 void DiffTab::ShowRangeInCalendar() {
-    main_->Tabs()->setCurrentIndex(FrmMain::kCalendarTab);
-    const auto from = txtDatum1->DateValue();
-    const auto to = txtDatum2->DateValue();
-    if (!from || !to || !main_->calendarTab()->ShowRange(*from, *to)) {
-        Dialogs::Get().Message(main_, T(TextId::PeriodNotShown), T(TextId::PeriodQuestionTitle),
-                               Dialogs::Icon::Warning);
-    }
+    emit showRangeInCalendarRequested(txtDatum1->DateValue(), txtDatum2->DateValue());
 }
 
 bool DiffTab::eventFilter(QObject* watched, QEvent* event) {

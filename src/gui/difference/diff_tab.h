@@ -11,6 +11,7 @@
 #include "engine/difference/difference.h"
 #include "engine/holidays/law/law_regions.h"
 #include "gui/common/holiday_choice.h"
+#include "gui/common/text_file_saver.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -25,14 +26,14 @@ namespace qw::gui {
 class DateLineEdit;
 class FilteredLineEdit;
 class FrmHistory;
-class FrmMain;
 class FrmOverviewDiff;
 class ResultLineEdit;
 
 class DiffTab : public QWidget {
     Q_OBJECT
   public:
-    explicit DiffTab(FrmMain* main, QWidget* parent = nullptr);
+    // `windowLoading` is the main window's flag that it is restoring its settings.
+    DiffTab(SaveDialogMemory& saveMemory, const bool& windowLoading, QWidget* parent = nullptr);
 
     void ApplyCaptions();
     // Called by the main window when this tab becomes current (true) or stops being it:
@@ -164,6 +165,11 @@ class DiffTab : public QWidget {
     void calculationFinished();
     // The state selector now stands for other holidays.
     void holidayChoiceChanged();
+    // While a calculation runs the other tabs must not be reachable.
+    void calculationRunning(bool running);
+    void showInCalendarRequested(qw::Day day);
+    // cmdShowInCalendar: a date that cannot be read arrives empty.
+    void showRangeInCalendarRequested(std::optional<qw::Day> from, std::optional<qw::Day> to);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -192,7 +198,8 @@ class DiffTab : public QWidget {
     void RecalculateIfBothDates();
     std::pair<std::string, std::string> PickerTexts() const;
 
-    FrmMain* main_;
+    SaveDialogMemory& saveMemory_;
+    const bool& windowLoading_;
     FrmOverviewDiff* overview_ = nullptr;
     FrmHistory* history_ = nullptr;
     bool calculating_ = false;

@@ -14,7 +14,6 @@
 #include <exception>
 
 #include "engine/holidays/state_holidays_of_current_year.h"
-#include "gui/app/frm_main.h"
 #include "gui/common/app_context.h"
 #include "gui/common/clipboard.h"
 #include "gui/common/dialogs.h"
@@ -153,7 +152,7 @@ bool FrmHolidays::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void ShowSelectedStateHolidays(FrmMain* main) {
+void ShowSelectedStateHolidays(QWidget* main) {
     const auto* selector = main->findChild<QComboBox*>(QStringLiteral("cboHolidayRestriction"));
     const auto* lawByYear = main->findChild<QCheckBox*>(QStringLiteral("chkLawByYear"));
     FrmHolidays window(main);

@@ -17,8 +17,6 @@ class QTreeWidget;
 
 namespace qw::gui {
 
-class FrmMain;
-
 class FrmHolidays : public QDialog {
     Q_OBJECT
   public:
@@ -50,6 +48,6 @@ class FrmHolidays : public QDialog {
 
 // cmdShowAllSelectedHolidays on the date-difference tab: the window for the text the
 // state selector cboHolidayRestriction shows (text AllUniform when there is no selector).
-void ShowSelectedStateHolidays(FrmMain* main);
+void ShowSelectedStateHolidays(QWidget* owner);
 
 }  // namespace qw::gui

@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -25,14 +24,12 @@
 #include "engine/holidayviews/holiday_list_search.h"
 #include "engine/holidayviews/holiday_year_text.h"
 #include "engine/holidayviews/icalendar_export.h"
-#include "gui/app/frm_main.h"
 #include "gui/common/app_context.h"
 #include "gui/common/clipboard.h"
 #include "gui/common/dialogs.h"
 #include "gui/common/filtered_line_edit.h"
 #include "gui/common/picture_icons.h"
 #include "gui/common/tab_order.h"
-#include "gui/dateinfo/date_info_tab.h"
 #include "gui/holidayviews/auto_size_column.h"
 #include "gui/holidayviews/frm_feiertage_details.h"
 #include "gui/holidayviews/holiday_list_model.h"
@@ -83,7 +80,8 @@ QAction* MakeAction(QMenu* menu, const char* objectName) {
 
 }  // namespace
 
-HolidayTab::HolidayTab(FrmMain* main, QWidget* parent) : QWidget(parent), main_(main) {
+HolidayTab::HolidayTab(SaveDialogMemory& saveMemory, QWidget* parent)
+    : QWidget(parent), saveMemory_(saveMemory) {
     setObjectName(QStringLiteral("HolidayTab"));
     BuildControls();
 }
@@ -424,7 +422,7 @@ void HolidayTab::CopyHolidayList() {
 }
 
 void HolidayTab::SaveHolidayList() {
-    SaveTextWithDialog(window(), main_->saveMemory(), T(TextId::TextFileFilter),
+    SaveTextWithDialog(window(), saveMemory_, T(TextId::TextFileFilter),
                        HolidayListFileBytes(model_->Rows()));
     txtFeiertage->setFocus();
 }
@@ -436,7 +434,7 @@ void HolidayTab::WriteCalendarImportFile() {
     if (!Dialogs::Get().AskYesNo(window(), question, T(TextId::NoticeTitle),
                                  Dialogs::Icon::Information))
         return;
-    SaveTextWithDialog(window(), main_->saveMemory(), T(TextId::OutlookFileFilter),
+    SaveTextWithDialog(window(), saveMemory_, T(TextId::OutlookFileFilter),
                        CalendarImportFileBytes(model_->Rows(), AppLanguage()));
     txtFeiertage->setFocus();
 }
@@ -446,7 +444,7 @@ void HolidayTab::WriteICalendarFile() {
     if (!rows.empty()) {
         const QString stamp = Now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
         SaveTextWithDialog(
-            window(), main_->saveMemory(), T(TextId::ICalendarFileFilter),
+            window(), saveMemory_, T(TextId::ICalendarFileFilter),
             BuildICalendar(rows, YearOf(rows.front().date), AppLanguage(), S(stamp)));
     }
     txtFeiertage->setFocus();
@@ -479,8 +477,7 @@ void HolidayTab::ShowDateInfoOfSelection() {
         return;
     }
     const Day day = model_->Row(row).date;
-    main_->Tabs()->setCurrentIndex(FrmMain::kDateInfoTab);
-    main_->dateInfoTab()->SetDate(day);
+    emit showDateInfoRequested(day);
 }
 
 void HolidayTab::SearchHolidayList() {

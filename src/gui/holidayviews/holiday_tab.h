@@ -5,6 +5,7 @@
 
 #include "engine/core/date.h"
 #include "engine/holidayviews/holiday_list_sort.h"
+#include "gui/common/text_file_saver.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,13 +17,12 @@ class QTreeView;
 
 namespace qw::gui {
 
-class FrmMain;
 class HolidayListModel;
 
 class HolidayTab : public QWidget {
     Q_OBJECT
   public:
-    explicit HolidayTab(FrmMain* main, QWidget* parent = nullptr);
+    explicit HolidayTab(SaveDialogMemory& saveMemory, QWidget* parent = nullptr);
 
     void ApplyCaptions();
     // Called by the main window when this tab becomes current (true) or stops being it:
@@ -49,6 +49,9 @@ class HolidayTab : public QWidget {
     const QString& AltHolidayCaption() const { return AltHolidayCaption_; }
     bool ShowAltCaption() const { return ShowAltCaption_; }
 
+  signals:
+    void showDateInfoRequested(qw::Day day);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -67,7 +70,7 @@ class HolidayTab : public QWidget {
     int SelectedRow() const;
     void SelectRow(int row);
 
-    FrmMain* main_;
+    SaveDialogMemory& saveMemory_;
 
     QLabel* lblForTheYear = nullptr;
     QLineEdit* txtFeiertage = nullptr;
