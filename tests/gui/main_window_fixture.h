@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -96,6 +98,29 @@ inline QString TestDir() {
     if (dir.isEmpty()) dir = QDir::tempPath() + QStringLiteral("/qw_gui_tests");
     QDir().mkpath(dir);
     return dir;
+}
+
+// The part of a window's screenshot that shows one of its controls.
+inline QImage PictureOf(const QPixmap& screenshot, QWidget* window, QWidget* control) {
+    const qreal ratio = screenshot.devicePixelRatio();
+    const QRect area(control->mapTo(window, QPoint(0, 0)) * ratio, control->size() * ratio);
+    return screenshot.toImage().copy(area);
+}
+
+template <typename Test>
+int CountPixels(const QImage& picture, Test test) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) count += test(picture.pixelColor(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+inline bool IsRedInk(const QColor& c) {
+    return c.red() > 150 && c.green() < 100 && c.blue() < 100;
+}
+inline bool IsDarkInk(const QColor& c) {
+    return c.lightness() < 100;
 }
 
 }  // namespace qw::gui::test

@@ -454,13 +454,23 @@ class TestDiffTab : public QObject {
         QCOMPARE(tab.txtEndDate->text(), QStringLiteral("Freitag, 24. Dezember 2010"));
     }
 
-    void screenshotAfterRedCalculation() {
+    // An end before the start: the screen shows the counts in red, the dates in black.
+    void reversedRangeIsShownInRed() {
         Started s;
         s.tab().cboHolidayRestriction->setCurrentText(QStringLiteral("Bayern"));
         s.Calculate(QStringLiteral("24.12.2011"), QStringLiteral("01.06.2010"));
+        const QPixmap screenshot = s.window->grab();
         const QString file = TestDir() + QStringLiteral("/diff_tab_red.png");
-        QVERIFY(s.window->grab().save(file));
+        QVERIFY(screenshot.save(file));
         qInfo("screenshot: %s", qPrintable(file));
+        for (const char* name : {"txtErgebnis", "txtJahre", "txtHierarchical"}) {
+            const QImage field =
+                PictureOf(screenshot, s.window.get(), Find<ResultLineEdit>(s.window.get(), name));
+            QVERIFY2(CountPixels(field, IsRedInk) > 0, name);
+        }
+        const QImage start = PictureOf(screenshot, s.window.get(), s.tab().txtStartDate);
+        QCOMPARE(CountPixels(start, IsRedInk), 0);
+        QVERIFY(CountPixels(start, IsDarkInk) > 0);
     }
 };
 

@@ -267,7 +267,8 @@ class TestDiffWindows : public QObject {
         QVERIFY(Clipboard().contains(QStringLiteral("\r\nDifference in years: 9,55\r\n")));
     }
 
-    void screenshotOfALongRange() {
+    // Each list of a long range shows its rows on screen.
+    void overviewOfALongRangeShowsItsRows() {
         Started s;
         s.tab().cboHolidayRestriction->setCurrentText(QStringLiteral("Bayern"));
         s.Calculate(QStringLiteral("01.01.0100"), QStringLiteral("31.12.9999"));
@@ -280,9 +281,15 @@ class TestDiffWindows : public QObject {
               overview->Lists().RowCount(qw::OverviewList::Workdays),
               static_cast<long long>(clock.elapsed()));
         for (int tab : {0, 3, 4}) {
-            overview->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(tab);
+            auto* pages = overview->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+            pages->setCurrentIndex(tab);
+            const QPixmap screenshot = overview->grab();
             const QString file = TestDir() + QStringLiteral("/overview_long_range_%1.png").arg(tab);
-            QVERIFY(overview->grab().save(file));
+            QVERIFY(screenshot.save(file));
+            auto* list = pages->currentWidget()->findChild<QTableView*>();
+            QVERIFY(list->model()->rowCount() > 0);
+            const QImage rows = PictureOf(screenshot, overview, list->viewport());
+            QVERIFY2(CountPixels(rows, IsDarkInk) > 0, qPrintable(list->objectName()));
         }
         overview->hide();
     }

@@ -150,7 +150,8 @@ class TestSecret : public QObject {
         QCOMPARE(colour(), QColor(1, 1, 1));
     }
 
-    void looksTidy() {
+    // At its widest the outline shows the congratulation and hides the window's corners.
+    void widestOutlineShowsTheText() {
         FrmSecret secret;
         for (int i = 0; i < 159; ++i) secret.OnShrinkTimer();  // the widest outline
         const QString folder = qEnvironmentVariable("QW_TEST_TMP", QDir::tempPath());
@@ -165,6 +166,16 @@ class TestSecret : public QObject {
         painter.drawPixmap(0, 0, picture);
         painter.end();
         QVERIFY(seen.save(folder + QStringLiteral("/secret_outline.png")));
+        const QImage shown = seen.toImage();
+        const qreal ratio = picture.devicePixelRatio();
+        const QColor hidden = QColor(Qt::gray);
+        for (const char* name : {"lblSecretText1", "lblSecretText2"}) {
+            const QPoint centre =
+                secret.findChild<QLabel*>(QLatin1String(name))->geometry().center();
+            QVERIFY2(shown.pixelColor(centre * ratio) != hidden, name);
+        }
+        QCOMPARE(shown.pixelColor(0, 0), hidden);
+        QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() - 1), hidden);
     }
 };
 
