@@ -199,12 +199,7 @@ class TestHolidayWindows : public QObject {
         // The window for the text the state selector shows, for the year of today.
         SetNowForTesting(QDateTime(QDate(2024, 3, 1), QTime(12, 0)));
         FrmMain main;
-        auto* selector = main.findChild<QComboBox*>(QStringLiteral("cboHolidayRestriction"));
-        if (selector == nullptr) {
-            selector = new QComboBox(&main);
-            selector->setObjectName(QStringLiteral("cboHolidayRestriction"));
-            selector->addItem(QString::fromUtf8("Thüringen (+ Fronleichnahm)"));
-        }
+        auto* selector = Child<QComboBox>(&main, "cboHolidayRestriction");
         selector->setCurrentText(QString::fromUtf8("Thüringen (+ Fronleichnahm)"));
         QString title;
         QStringList dates;
@@ -215,7 +210,7 @@ class TestHolidayWindows : public QObject {
             dates = Rows(Child<QTreeWidget>(modal, "lvwHolidays"), 0);
             Child<QPushButton>(modal, "cmdQuit")->click();
         });
-        ShowSelectedStateHolidays(&main);
+        Child<QPushButton>(&main, "cmdShowAllSelectedHolidays")->click();
         QCOMPARE(title, QString::fromUtf8("Feiertage für Thüringen (+ Fronleichnahm)"));
         QCOMPARE(dates.size(), 11);
         QVERIFY(dates.contains(QStringLiteral("30.05.")));  // Fronleichnam 2024

@@ -67,7 +67,9 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
 
     connect(SSTab1, &QTabWidget::currentChanged, this, &FrmMain::OnCurrentTabChanged);
     connect(diffTab_, &DiffTab::showAllSelectedHolidaysRequested, this,
-            [this](const QString&) { ShowSelectedStateHolidays(this); });
+            [this](const QString& entry) {
+                ShowSelectedStateHolidays(this, entry, diffTab_->LawRegion());
+            });
     // The tabs ask for another tab; the window shows it and hands it the date.
     const auto showInCalendar = [this](Day day) {
         SSTab1->setCurrentIndex(kCalendarTab);

@@ -1,8 +1,6 @@
 #include "gui/holidayviews/frm_holidays.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -152,17 +150,14 @@ bool FrmHolidays::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void ShowSelectedStateHolidays(QWidget* main) {
-    const auto* selector = main->findChild<QComboBox*>(QStringLiteral("cboHolidayRestriction"));
-    const auto* lawByYear = main->findChild<QCheckBox*>(QStringLiteral("chkLawByYear"));
-    FrmHolidays window(main);
-    if (selector != nullptr && lawByYear != nullptr && lawByYear->isChecked()) {
-        if (const auto region = law::FindRegion(S(selector->currentData().toString()))) {
-            window.ShowForLaw(*region);
-            return;
-        }
+void ShowSelectedStateHolidays(QWidget* owner, const QString& entry,
+                               std::optional<law::RegionId> lawRegion) {
+    FrmHolidays window(owner);
+    if (lawRegion) {
+        window.ShowForLaw(*lawRegion);
+    } else {
+        window.ShowMe(entry);
     }
-    window.ShowMe(selector != nullptr ? selector->currentText() : T(TextId::AllUniform));
 }
 
 }  // namespace qw::gui

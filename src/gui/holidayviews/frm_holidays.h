@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,9 @@ class FrmHolidays : public QDialog {
     QPushButton* cmdQuit = nullptr;
 };
 
-// cmdShowAllSelectedHolidays on the date-difference tab: the window for the text the
-// state selector cboHolidayRestriction shows (text AllUniform when there is no selector).
-void ShowSelectedStateHolidays(QWidget* owner);
+// cmdShowAllSelectedHolidays on the date-difference tab: the window for the law-by-year
+// entry when there is one, else for the text the state selector shows.
+void ShowSelectedStateHolidays(QWidget* owner, const QString& entry,
+                               std::optional<law::RegionId> lawRegion);
 
 }  // namespace qw::gui
