@@ -11,6 +11,7 @@ packages=(
     xvfb xauth fonts-dejavu-core
     python3 python3-numpy
     desktop-file-utils appstream time bc help2man
+    clang-format clang-tidy
 )
 
 missing=()

@@ -8,7 +8,8 @@ namespace {
 
 namespace chr = std::chrono;
 
-// 30.12.1899 counted from 01.01.1970.
+// Day numbers count from 30.12.1899; <chrono>'s sys_days count from 01.01.1970, which is
+// day 25569 here.
 constexpr int kEpochOffset = -25569;
 constexpr int kMinYear = -32767;
 constexpr int kMaxYear = 32767;
@@ -55,6 +56,8 @@ Day AddMonths(Day date, std::int64_t months) {
 
 }  // namespace
 
+// Both conversions go through <chrono>'s civil calendar (proleptic Gregorian), exact for
+// every year it holds; only the epoch differs.
 Day DayFromYmd(int year, int month, int day) {
     const chr::year_month_day ymd{chr::year{year}, chr::month{static_cast<unsigned>(month)},
                                   chr::day{static_cast<unsigned>(day)}};
@@ -87,7 +90,8 @@ int QuarterOf(Day d) {
 }
 
 int WeekdayNumber(Day d, WeekStart start) {
-    // Day 0 (30.12.1899) was a Saturday.
+    // Day 0 (30.12.1899) was a Saturday, so d + 6 is 0 on Sundays modulo 7; the double
+    // modulo keeps days before 1899 (negative d) in 0..6.
     const int sundayFirst = ((d + 6) % 7 + 7) % 7 + 1;
     if (start == WeekStart::Sunday) return sundayFirst;
     return sundayFirst == 1 ? 7 : sundayFirst - 1;

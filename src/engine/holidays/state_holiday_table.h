@@ -1,18 +1,45 @@
 #pragma once
-// The 15 statutory holidays one selector entry implies for one year. Slot numbers 1..15
-// are part of the data: the first matching slot names a holiday, and the overview lists
-// store the slot, not the name.
+// The statutory holidays a selector entry counts, one row per holiday, and the 15 slots
+// they fill for one entry and year. Slot numbers 1..15 are the rows' positions and part of
+// the data: the first matching slot names a holiday, and the overview lists store the
+// slot, not the name.
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "engine/core/date.h"
+#include "engine/holidays/holiday_rule.h"
 #include "engine/holidays/state_names.h"
 
 namespace qw {
 
 inline constexpr int kStateHolidaySlotCount = 15;
+
+// A set of selector entries.
+using StateSet = std::uint32_t;
+constexpr StateSet In(StateId state) {
+    return StateSet{1} << static_cast<unsigned>(state);
+}
+
+// One statutory holiday: its name, how its date is found, the entries that count it and
+// the years it is counted in.
+struct StatutoryHolidayRow {
+    std::string_view name;
+    DateRule rule;
+    StateSet states = 0;
+    YearRange years{};
+    // In some year at least.
+    constexpr bool CountedBy(StateId state) const { return (states & In(state)) != 0; }
+    constexpr bool CountsIn(StateId state, int year) const {
+        return CountedBy(state) && years.Contains(year);
+    }
+};
+
+// The rows in slot order: row 0 is slot 1.
+std::span<const StatutoryHolidayRow, kStateHolidaySlotCount> StatutoryHolidayRows();
 
 struct StateHolidaySlot {
     bool applies = false;   // an empty slot never matches
@@ -29,22 +56,9 @@ struct StateHolidayTable {
     int FirstSlotOn(Day d) const;
 };
 
-// How a slot's date is found in a year: a fixed day of a month, or a number of days from
-// Easter Sunday or from the fourth Sunday of Advent.
-struct StateHolidayRule {
-    enum class Anchor { Fixed, Easter, FourthAdvent };
-    Anchor anchor = Anchor::Fixed;
-    int month = 0;   // Fixed only
-    int day = 0;     // Fixed only
-    int offset = 0;  // Easter and FourthAdvent only
-    Day DateIn(int year, Day easterSunday, Day fourthAdvent) const;
-};
-const StateHolidayRule& StateHolidaySlotRule(int slot);
-
 // The slot's name as the overview and the holidays window show it ("Pfingsmontag").
 std::string_view StateHolidaySlotName(int slot);
-bool StateHolidaySlotApplies(int slot, StateId state);
-// Every slot applies in every year, 3 October included.
+// The slots the rows fill for `state` in `year`.
 StateHolidayTable BuildStateHolidayTable(int year, StateId state);
 
 }  // namespace qw

@@ -10,18 +10,19 @@
 namespace qw {
 namespace {
 
-using Anchor = StateHolidayRule::Anchor;
-
 constexpr int Mod7(int value) {
     return (value % 7 + 7) % 7;
 }
+
+constexpr int kWednesday = 3;  // in WeekdayCounts' numbering
 
 // 1 March is day 1 of March; Easter-bound days are found from there.
 constexpr int MarchDayOf(int month, int day) {
     return DayOfYear(month, day, false) - DayOfYear(3, 1, false) + 1;
 }
 
-// The state's fixed-date slots as (month, day), gathered once for the loops below.
+// The fixed dates (month, day) the state counts in every year of a run, gathered once for
+// the loops below.
 struct FixedDates {
     std::array<std::pair<int, int>, kStateHolidaySlotCount> dates{};
     int count = 0;
@@ -29,15 +30,78 @@ struct FixedDates {
     const std::pair<int, int>* end() const { return dates.data() + count; }
 };
 
-FixedDates FixedDatesOf(StateId state) {
+FixedDates FixedDatesOf(StateId state, int year) {
     FixedDates fixed;
-    for (int slot = 1; slot <= kStateHolidaySlotCount; ++slot) {
-        const StateHolidayRule& rule = StateHolidaySlotRule(slot);
-        if (rule.anchor == Anchor::Fixed && StateHolidaySlotApplies(slot, state)) {
-            fixed.dates[static_cast<std::size_t>(fixed.count++)] = {rule.month, rule.day};
+    for (const StatutoryHolidayRow& row : StatutoryHolidayRows()) {
+        if (row.rule.kind == DateRuleKind::Fixed && row.CountsIn(state, year)) {
+            fixed.dates[static_cast<std::size_t>(fixed.count++)] = {row.rule.month, row.rule.day};
         }
     }
     return fixed;
+}
+
+// The last year of the run that starts at firstYear in which the same rows are in force.
+int LastYearWithSameRows(int firstYear, int lastYear) {
+    int end = lastYear;
+    for (const StatutoryHolidayRow& row : StatutoryHolidayRows()) {
+        if (row.years.first != kNoYearLimit && row.years.first > firstYear) {
+            end = std::min(end, row.years.first - 1);
+        }
+        if (row.years.last != kNoYearLimit && row.years.last >= firstYear) {
+            end = std::min(end, row.years.last);
+        }
+    }
+    return end;
+}
+
+// firstYear..lastYear with the same rows in force in every year.
+void AddRunOfYears(int firstYear, int lastYear, StateId state, WeekdayCounts& counts) {
+    const YearClassCounts classes = CountYearClasses(firstYear, lastYear);
+    const std::int64_t years = static_cast<std::int64_t>(lastYear) - firstYear + 1;
+    const FixedDates fixedDates = FixedDatesOf(state, firstYear);
+    for (const StatutoryHolidayRow& row : StatutoryHolidayRows()) {
+        if (!row.CountsIn(state, firstYear)) continue;
+        const DateRule& rule = row.rule;
+        switch (rule.kind) {
+            case DateRuleKind::Fixed:
+                // Its weekday follows from the weekday of 1 January and the leap day.
+                for (int c = 0; c < kYearClassCount; ++c) {
+                    const int doy = DayOfYear(rule.month, rule.day, IsLeapClass(c));
+                    counts[static_cast<std::size_t>(Mod7(Jan1WeekdayOfClass(c) + doy - 1))] +=
+                        classes[static_cast<std::size_t>(c)];
+                }
+                break;
+            case DateRuleKind::EasterOffset: {
+                // Easter is a Sunday, so the day keeps its weekday every year; it shares a
+                // day with a fixed-date holiday in the years Easter falls on the one day
+                // that puts it there. Easter-bound offsets never reach back into February.
+                const auto w = static_cast<std::size_t>(Mod7(rule.offset));
+                counts[w] += years;
+                for (const auto& [month, day] : fixedDates) {
+                    if (month < 3) continue;
+                    counts[w] -=
+                        CountEasterYears(MarchDayOf(month, day) - rule.offset, firstYear, lastYear);
+                }
+                break;
+            }
+            case DateRuleKind::WednesdayBefore23:
+                // The Wednesday on or before 22 November.
+                for (int c = 0; c < kYearClassCount; ++c) {
+                    const bool leap = IsLeapClass(c);
+                    const int nov22 = DayOfYear(11, 22, leap);
+                    const int doy = nov22 - Mod7(Jan1WeekdayOfClass(c) + nov22 - 1 - kWednesday);
+                    bool shared = false;
+                    for (const auto& [month, day] : fixedDates) {
+                        shared = shared || DayOfYear(month, day, leap) == doy;
+                    }
+                    if (!shared) {
+                        counts[static_cast<std::size_t>(kWednesday)] +=
+                            classes[static_cast<std::size_t>(c)];
+                    }
+                }
+                break;
+        }
+    }
 }
 
 }  // namespace
@@ -64,52 +128,11 @@ YearHolidayDays HolidayDaysOfYear(int year, StateId state) {
 }
 
 void AddWholeYearHolidays(int firstYear, int lastYear, StateId state, WeekdayCounts& counts) {
-    if (lastYear < firstYear) return;
-    const YearClassCounts classes = CountYearClasses(firstYear, lastYear);
-    const std::int64_t years = static_cast<std::int64_t>(lastYear) - firstYear + 1;
-    const FixedDates fixedDates = FixedDatesOf(state);
-    for (int slot = 1; slot <= kStateHolidaySlotCount; ++slot) {
-        if (!StateHolidaySlotApplies(slot, state)) continue;
-        const StateHolidayRule& rule = StateHolidaySlotRule(slot);
-        switch (rule.anchor) {
-            case Anchor::Fixed:
-                // Its weekday follows from the weekday of 1 January and the leap day.
-                for (int c = 0; c < kYearClassCount; ++c) {
-                    const int doy = DayOfYear(rule.month, rule.day, IsLeapClass(c));
-                    counts[static_cast<std::size_t>(Mod7(Jan1WeekdayOfClass(c) + doy - 1))] +=
-                        classes[static_cast<std::size_t>(c)];
-                }
-                break;
-            case Anchor::Easter: {
-                // Easter is a Sunday, so the day keeps its weekday every year; it shares a
-                // day with a fixed-date holiday in the years Easter falls on the one day
-                // that puts it there. Easter-bound offsets never reach back into February.
-                const auto w = static_cast<std::size_t>(Mod7(rule.offset));
-                counts[w] += years;
-                for (const auto& [month, day] : fixedDates) {
-                    if (month < 3) continue;
-                    counts[w] -=
-                        CountEasterYears(MarchDayOf(month, day) - rule.offset, firstYear, lastYear);
-                }
-                break;
-            }
-            case Anchor::FourthAdvent:
-                // The fourth Sunday of Advent is the Sunday on or before 24 December.
-                for (int c = 0; c < kYearClassCount; ++c) {
-                    const bool leap = IsLeapClass(c);
-                    const int dec24 = DayOfYear(12, 24, leap);
-                    const int doy = dec24 - Mod7(Jan1WeekdayOfClass(c) + dec24 - 1) + rule.offset;
-                    bool shared = false;
-                    for (const auto& [month, day] : fixedDates) {
-                        shared = shared || DayOfYear(month, day, leap) == doy;
-                    }
-                    if (!shared) {
-                        counts[static_cast<std::size_t>(Mod7(rule.offset))] +=
-                            classes[static_cast<std::size_t>(c)];
-                    }
-                }
-                break;
-        }
+    // Rows that begin or end within the run split it.
+    while (firstYear <= lastYear) {
+        const int runEnd = LastYearWithSameRows(firstYear, lastYear);
+        AddRunOfYears(firstYear, runEnd, state, counts);
+        firstYear = runEnd + 1;
     }
 }
 

@@ -3,8 +3,8 @@
 // by weekday, for a run of whole years without building any year's table. A day two slots
 // share (1 May as Christi Himmelfahrt) is one holiday day, named by its first slot.
 //
-// A year's holidays come from its state table, a run of years' from the slot rules; should
-// the holidays one day differ between years, a run is split where they change.
+// A year's holidays come from its state table, a run of years' from the statutory-holiday
+// rows; a run is split where a row's years begin or end.
 
 #include <array>
 #include <cstddef>

@@ -116,27 +116,12 @@ constexpr std::array<HolidayRow, 28> kRows = {{
 
 }  // namespace
 
-Day DateOf(const DateRule& rule, int year) {
-    switch (rule.kind) {
-        case DateRuleKind::Fixed:
-            return DayFromYmd(year, rule.month, rule.day);
-        case DateRuleKind::EasterOffset:
-            return EasterSunday(static_cast<std::int16_t>(year)) + rule.offset;
-        case DateRuleKind::WednesdayBefore23:
-            break;
-    }
-    // 22 November back to the Wednesday (weekday 4 with Sunday = 1) on or before it.
-    const Day nov22 = DayFromYmd(year, 11, 22);
-    return nov22 - (WeekdayNumber(nov22) - 4 + 7) % 7;
-}
-
 std::span<const HolidayRow> HolidayRows() {
     return kRows;
 }
 
 bool RowAppliesIn(const HolidayRow& row, int year) {
-    return (row.firstYear == kNoYearLimit || year >= row.firstYear) &&
-           (row.lastYear == kNoYearLimit || year <= row.lastYear);
+    return YearRange{row.firstYear, row.lastYear}.Contains(year);
 }
 
 bool RowAppliesTo(const HolidayRow& row, RegionId region) {

@@ -9,43 +9,16 @@
 #include <vector>
 
 #include "engine/core/date.h"
+#include "engine/holidays/holiday_rule.h"
 #include "engine/holidays/law/law_regions.h"
 
 namespace qw::law {
-
-enum class DateRuleKind : unsigned char {
-    Fixed,              // day and month
-    EasterOffset,       // days from Easter Sunday
-    WednesdayBefore23,  // the Wednesday before 23 November (Buß- und Bettag)
-};
-
-struct DateRule {
-    DateRuleKind kind = DateRuleKind::Fixed;
-    int month = 0;
-    int day = 0;
-    int offset = 0;
-};
-
-constexpr DateRule Fixed(int day, int month) {
-    return {DateRuleKind::Fixed, month, day, 0};
-}
-constexpr DateRule FromEaster(int offset) {
-    return {DateRuleKind::EasterOffset, 0, 0, offset};
-}
-constexpr DateRule WednesdayBefore23November() {
-    return {DateRuleKind::WednesdayBefore23, 0, 0, 0};
-}
-
-// The date of the rule in `year` (Easter Sunday by EasterSunday, as the state tables).
-Day DateOf(const DateRule& rule, int year);
 
 // A set of entries. A state's bit covers its regions too; a region's bit only itself.
 using RegionSet = std::uint32_t;
 constexpr RegionSet In(RegionId id) {
     return RegionSet{1} << static_cast<unsigned>(id);
 }
-
-inline constexpr int kNoYearLimit = 0;
 
 struct HolidayRow {
     std::string_view name;
