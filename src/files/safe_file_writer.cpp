@@ -34,7 +34,7 @@ std::optional<std::string> FollowLinks(std::string path, int* error) {
             return std::nullopt;
         }
         link.resize(static_cast<std::size_t>(n));
-        path = link.starts_with('/') ? link : FolderOf(path) + "/" + link;
+        path = link.starts_with('/') ? link : FolderOf(path).append("/").append(link);
     }
     *error = ELOOP;
     return std::nullopt;

@@ -57,10 +57,10 @@ TEST(StatesCli, StateHolidaysJson) {
 TEST(StatesCli, UnknownStateIsRefused) {
     // Other spellings of an entry ("bayern", the first entry in the other language) are
     // accepted; see the script conventions test.
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"state-holidays", "Atlantis", "--lang", "de"},
-             {"state-holidays", "bayernn", "--lang", "de"},
-             {"state-holidays", "<Alle>", "--lang", "en"}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"state-holidays", "Atlantis", "--lang", "de"},
+                                               {"state-holidays", "bayernn", "--lang", "de"},
+                                               {"state-holidays", "<Alle>", "--lang", "en"}}) {
         const CliResult r = RunArgs(args);
         EXPECT_EQ(r.status, 2) << args[1];
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);

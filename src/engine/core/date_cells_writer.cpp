@@ -89,8 +89,7 @@ char* DateCellsWriter::Write(char* out, Day d) {
         AppendShortDate(text, d);
         text += '\t';
         AppendLongDate(text, d);
-        std::memcpy(out, text.data(), text.size());
-        return out + text.size();
+        return std::copy(text.begin(), text.end(), out);
     }
     if (d < first_ || d > last_) LoadYear(d);
     const int dayOfYear = d - first_;

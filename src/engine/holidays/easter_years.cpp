@@ -38,7 +38,7 @@ constexpr EasterYears BuildEasterYears() {
         ++sizes[static_cast<std::size_t>(marchDay - kFirstMarchDay)];
     }
     for (int i = 0; i < kMarchDays; ++i) {
-        table.groupStart[static_cast<std::size_t>(i + 1)] =
+        table.groupStart[static_cast<std::size_t>(i) + 1] =
             table.groupStart[static_cast<std::size_t>(i)] + sizes[static_cast<std::size_t>(i)];
     }
     std::array<int, kMarchDays> next{};

@@ -29,8 +29,8 @@ constexpr std::array<StatutoryHolidayRow, kStateHolidaySlotCount> kRows = {{
     {"1. Weihnachtstag", Fixed(25, 12), kEveryState},
     {"2. Weihnachtstag", Fixed(26, 12), kEveryState},
     {"Heiligen drei Könige", Fixed(6, 1),
-     In(S::AllUniform) | In(S::BadenWuerttemberg) | In(S::Bayern) |
-         In(S::BayernMariaeHimmelfahrt) | In(S::SachsenAnhalt)},
+     In(S::AllUniform) | In(S::BadenWuerttemberg) | In(S::Bayern) | In(S::BayernMariaeHimmelfahrt) |
+         In(S::SachsenAnhalt)},
     {"Mariä Himmelfahrt", Fixed(15, 8), In(S::BayernMariaeHimmelfahrt) | In(S::Saarland)},
     {"Reformationstag", Fixed(31, 10),
      In(S::Brandenburg) | In(S::MecklenburgVorpommern) | In(S::Sachsen) |

@@ -15,9 +15,9 @@ struct CycleTable {
 constexpr CycleTable BuildCycleTable() {
     CycleTable table;
     for (int i = 0; i < kCycleYears; ++i) {
-        table.prefix[static_cast<std::size_t>(i + 1)] = table.prefix[static_cast<std::size_t>(i)];
+        table.prefix[static_cast<std::size_t>(i) + 1] = table.prefix[static_cast<std::size_t>(i)];
         const int c = YearClassOf(WeekdayIndex(CivilDay(i, 1, 1)), IsGregorianLeapYear(i));
-        ++table.prefix[static_cast<std::size_t>(i + 1)][static_cast<std::size_t>(c)];
+        ++table.prefix[static_cast<std::size_t>(i) + 1][static_cast<std::size_t>(c)];
     }
     return table;
 }

@@ -15,8 +15,8 @@
 namespace qw::gui {
 namespace {
 
-constexpr std::size_t kMaxHead = 16 * 1024;
-constexpr qint64 kReadPiece = 16 * 1024;
+constexpr std::size_t kMaxHead = std::size_t{16} * 1024;
+constexpr qint64 kReadPiece = qint64{16} * 1024;
 constexpr int kMaxRedirects = 3;
 
 // Clicks and keys are swallowed while a fetch runs (the window is busy), but a request to

@@ -33,7 +33,7 @@ struct FetchResult {
     QString detail;  // the system's words for an unreachable server
 };
 
-inline constexpr qsizetype kMaxFetchBody = 64 * 1024;
+inline constexpr qsizetype kMaxFetchBody = qsizetype{64} * 1024;
 
 FetchResult HttpGet(const QUrl& url, const FetchOptions& options);
 
