@@ -22,10 +22,10 @@ class TestMainWindow : public QObject {
         window.show();
         auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         QVERIFY(tabs != nullptr);
-        const QStringList expected = {QStringLiteral("Datums-Differenz"),
-                                      QStringLiteral("Feiertage"), QStringLiteral("Kalender"),
-                                      QStringLiteral("Datumsinfos"), QStringLiteral("Fristen"),
-                                      QString::fromUtf8("Über")};
+        const QStringList expected = {
+            QStringLiteral("Datums-Differenz"), QStringLiteral("Feiertage"),
+            QStringLiteral("Kalender"),         QStringLiteral("Datumsinfos"),
+            QStringLiteral("Fristen"),          QString::fromUtf8("Über")};
         QCOMPARE(tabs->count(), 6);
         for (int i = 0; i < 6; ++i) QCOMPARE(tabs->tabText(i), expected[i]);
         QCOMPARE(window.windowTitle(), QStringLiteral("QW Date Calculator v3.5"));
