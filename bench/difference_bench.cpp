@@ -12,8 +12,7 @@ qw::DifferenceInputs Range(const char* start, const char* end) {
     qw::DifferenceInputs in;
     in.startText = start;
     in.endText = end;
-    in.unitText = "Tage";
-    in.stateName = "Bayern";
+    in.state = qw::StateId::Bayern;
     return in;
 }
 

@@ -67,7 +67,7 @@ class LatestLineProgress : public qw::ProgressSink {
 
 void AllFourCounters(benchmark::State& state, qw::Day from, qw::Day to, bool withProgress) {
     qw::WorkdayRules rules;
-    rules.stateName = "Bayern";
+    rules.state = qw::StateId::Bayern;
     std::size_t rows = 0, used = 0, reserved = 0;
     for (auto _ : state) {
         CompactSink sink;

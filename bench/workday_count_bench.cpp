@@ -11,7 +11,7 @@ namespace {
 
 qw::CountRules Bayern() {
     qw::WorkdayRules rules;
-    rules.stateName = "Bayern";
+    rules.state = qw::StateId::Bayern;
     return qw::CountRulesOf(rules);
 }
 
@@ -53,7 +53,7 @@ BENCHMARK(BM_StepWorkdaysForwardMaximum)->Unit(benchmark::kMicrosecond);
 // The walk the tests hold the counts to.
 void BM_WalkWorkdaysWholeRangeBayern(benchmark::State& state) {
     qw::WorkdayRules rules;
-    rules.stateName = "Bayern";
+    rules.state = qw::StateId::Bayern;
     std::int32_t count = 0;
     for (auto _ : state) {
         count = qw::CountWorkdays(qw::kMinDay, qw::kMaxDay, rules, nullptr, nullptr);

@@ -1,6 +1,7 @@
 // qwdatecalc-cli diff: the date-difference tab on the command line.
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -47,17 +48,47 @@ bool Given(const CLI::Option* option) {
     return option->count() > 0;
 }
 
-// Index 0..3 of the unit (days, weeks, months, years) for either spelling.
-int UnitIndex(const std::string& unit) {
-    static const char* const kGerman[] = {"tage", "wochen", "monate", "jahre"};
-    static const char* const kEnglish[] = {"days", "weeks", "months", "years"};
+// --unit in either spelling, any case.
+struct UnitArgument {
+    const char* german;
+    const char* english;
+    DiffUnit unit;
+};
+constexpr UnitArgument kUnitArguments[] = {
+    {"tage", "days", DiffUnit::Days},
+    {"wochen", "weeks", DiffUnit::Weeks},
+    {"monate", "months", DiffUnit::Months},
+    {"jahre", "years", DiffUnit::Years},
+};
+
+std::optional<DiffUnit> UnitOf(const std::string& unit) {
     std::string lower;
     for (const char c : unit) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    for (int i = 0; i < 4; ++i) {
-        if (lower == kGerman[i] || lower == kEnglish[i]) return i;
+    for (const UnitArgument& u : kUnitArguments) {
+        if (lower == u.german || lower == u.english) return u.unit;
     }
-    return -1;
+    return std::nullopt;
 }
+
+// The JSON keys of the result fields: the names of the tab's controls, in field order.
+constexpr std::array<const char*, kResultFieldCount> kFieldKeys = {
+    "txtStartDate",
+    "txtEndDate",
+    "txtJahre",
+    "txtMonate",
+    "txtWeeks",
+    "txtErgebnis",
+    "txtStunden",
+    "txtMinuten",
+    "txtQuarters",
+    "txtHierarchical",
+    "txtWorkdays",
+    "txtCalendarWeeks",
+    "txtCountSaturdays",
+    "txtCountSundays",
+    "txtFeiertageErgebnis",
+    "txtBridgingDaysResult",
+};
 
 // Terminal output uses plain line feeds.
 void WriteLf(std::ostream& out, std::string_view text) {
@@ -96,7 +127,7 @@ void CheckArgs(const DiffArgs& a, Language language) {
         StateArgumentOrThrow(a.state, TextS(TextId::OnlyStateHolidays, language) + " " + a.state,
                              language);
     }
-    if (a.workdays && UnitIndex(a.unit) != 0) {
+    if (a.workdays && UnitOf(a.unit) != DiffUnit::Days) {
         // Counting in working days is only offered for counts in days.
         throw BadInput(std::string(Text(TextId::PlusMinusInWorkdays, language)) + ": --unit " +
                        std::string(Text(TextId::UnitDays, language)));
@@ -111,8 +142,7 @@ DifferenceInputs InputsOf(const DiffArgs& a, Language language) {
     in.mode = a.plus ? DiffMode::Plus : a.minus ? DiffMode::Minus : DiffMode::Until;
     if (a.plus) in.plusDays = *a.plus;
     if (a.minus) in.minusDays = *a.minus;
-    in.unitText =
-        std::string(Text(kUnitTexts[static_cast<std::size_t>(UnitIndex(a.unit))], language));
+    in.unit = UnitOf(a.unit).value_or(DiffUnit::Days);
     in.includeStartDate = !a.excludeStart;
     in.showCalcInfo = false;
     in.pmInWorkdays = a.workdays && in.mode != DiffMode::Until;
@@ -124,12 +154,8 @@ DifferenceInputs InputsOf(const DiffArgs& a, Language language) {
     if (a.law) {
         in.lawRegion =
             a.state.empty() ? law::RegionId::AllStates : LawRegionOrThrow(a.state, language);
-        in.stateName = std::string(law::RegionOf(*in.lawRegion).name);
-    } else {
-        // The engine reads the entry as the selector of the language spells it.
-        in.stateName = StateNameOf(
-            a.state.empty() ? StateId::AllUniform : StateArgumentOrThrow(a.state, "", language),
-            language);
+    } else if (!a.state.empty()) {
+        in.state = StateArgumentOrThrow(a.state, "", language);
     }
     return in;
 }
@@ -196,7 +222,7 @@ nlohmann::ordered_json TypedValues(const std::array<std::string, kResultFieldCou
 }
 
 int RunDiff(const DiffArgs& a, const CliEnv& env) {
-    if (UnitIndex(a.unit) < 0) throw BadInput("diff: --unit must be Tage, Wochen, Monate or Jahre");
+    if (!UnitOf(a.unit)) throw BadInput("diff: --unit must be Tage, Wochen, Monate or Jahre");
     CheckArgs(a, env.language);
     const DifferenceInputs in = InputsOf(a, env.language);
     const DifferenceResult r = CalculateDifference(in, nullptr);
@@ -223,11 +249,11 @@ int RunDiff(const DiffArgs& a, const CliEnv& env) {
         j["txtDatum1"] = startText;
         j["txtDatum2"] = endText;
         for (std::size_t i = 0; i < kResultFieldCount; ++i) {
-            j[ResultFieldName(static_cast<ResultField>(i))] = fields[i];
+            j[kFieldKeys[i]] = fields[i];
         }
         nlohmann::ordered_json red = nlohmann::ordered_json::array();
         for (std::size_t i = 0; i < kResultFieldCount; ++i) {
-            if (r.red[i]) red.push_back(ResultFieldName(static_cast<ResultField>(i)));
+            if (r.red[i]) red.push_back(kFieldKeys[i]);
         }
         j["red"] = red;
         j["counts"] = {{"lvwWorkdays", lists.RowCount(OverviewList::Workdays)},
@@ -237,7 +263,8 @@ int RunDiff(const DiffArgs& a, const CliEnv& env) {
                        {"lvwBridgingDays", lists.RowCount(OverviewList::BridgingDays)}};
         j["history"] = r.history.value_or("");
         j["law"] = in.lawRegion.has_value();
-        j["state"] = in.lawRegion ? std::string(law::RegionOf(*in.lawRegion).code) : in.stateName;
+        j["state"] = in.lawRegion ? std::string(law::RegionOf(*in.lawRegion).code)
+                                  : StateNameOf(in.state, env.language);
         if (a.overview) j["overview"] = BuildOverviewText(lists, startText, endText, env.language);
         j["values"] = TypedValues(fields, startText, endText);
         env.out << j.dump(2) << "\n";

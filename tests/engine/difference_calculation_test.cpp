@@ -12,17 +12,15 @@ DifferenceInputs Until(const char* start, const char* end, bool includeStart = f
     in.startText = start;
     in.endText = end;
     in.includeStartDate = includeStart;
-    in.unitText = std::string(Text(TextId::UnitDays, Language::German));
-    in.stateName = std::string(Text(TextId::AllUniform, Language::German));
     return in;
 }
 
-DifferenceInputs PlusMinus(DiffMode mode, const char* start, const char* count, TextId unitText,
+DifferenceInputs PlusMinus(DiffMode mode, const char* start, const char* count, DiffUnit unit,
                            bool includeStart = false) {
     DifferenceInputs in = Until(start, "", includeStart);
     in.mode = mode;
     (mode == DiffMode::Plus ? in.plusDays : in.minusDays) = count;
-    in.unitText = std::string(Text(unitText, Language::German));
+    in.unit = unit;
     return in;
 }
 
@@ -59,33 +57,32 @@ std::vector<WorkedCase> WorkedCases() {
          "-1", "-0,08", "1 Woche", true},
         {"end before start incl.", Until("21.06.2010", "14.06.2010", true), nullptr, "-8", nullptr,
          nullptr, nullptr, nullptr, nullptr, true},
-        {"plus 10 days", PlusMinus(M::Plus, "15.06.2010", "10", TextId::UnitDays), "25.06.2010",
-         "10", nullptr, nullptr, nullptr, nullptr, "1 Woche, 3 Tage", false},
-        {"plus 10 days incl.", PlusMinus(M::Plus, "15.06.2010", "10", TextId::UnitDays, true),
+        {"plus 10 days", PlusMinus(M::Plus, "15.06.2010", "10", DiffUnit::Days), "25.06.2010", "10",
+         nullptr, nullptr, nullptr, nullptr, "1 Woche, 3 Tage", false},
+        {"plus 10 days incl.", PlusMinus(M::Plus, "15.06.2010", "10", DiffUnit::Days, true),
          "25.06.2010", "11", nullptr, nullptr, nullptr, nullptr, nullptr, false},
-        {"plus 2 weeks", PlusMinus(M::Plus, "15.06.2010", "2", TextId::UnitWeeks), "29.06.2010",
-         "14", nullptr, nullptr, "2", nullptr, "2 Wochen", false},
-        {"plus 1 month clips to month end",
-         PlusMinus(M::Plus, "31.01.2010", "1", TextId::UnitMonths), "28.02.2010", "28", nullptr,
-         "1", "4", nullptr, "1 Monat", false},
-        {"plus 1 year from 29 February", PlusMinus(M::Plus, "29.02.2012", "1", TextId::UnitYears),
+        {"plus 2 weeks", PlusMinus(M::Plus, "15.06.2010", "2", DiffUnit::Weeks), "29.06.2010", "14",
+         nullptr, nullptr, "2", nullptr, "2 Wochen", false},
+        {"plus 1 month clips to month end", PlusMinus(M::Plus, "31.01.2010", "1", DiffUnit::Months),
+         "28.02.2010", "28", nullptr, "1", "4", nullptr, "1 Monat", false},
+        {"plus 1 year from 29 February", PlusMinus(M::Plus, "29.02.2012", "1", DiffUnit::Years),
          "28.02.2013", "365", "1", nullptr, nullptr, nullptr, "1 Jahr", false},
-        {"minus 10 days incl.", PlusMinus(M::Minus, "15.06.2010", "10", TextId::UnitDays, true),
+        {"minus 10 days incl.", PlusMinus(M::Minus, "15.06.2010", "10", DiffUnit::Days, true),
          "05.06.2010", "-11", nullptr, nullptr, nullptr, nullptr, "1 Woche, 3 Tage", true},
-        {"minus 2 weeks", PlusMinus(M::Minus, "15.06.2010", "2", TextId::UnitWeeks), "01.06.2010",
+        {"minus 2 weeks", PlusMinus(M::Minus, "15.06.2010", "2", DiffUnit::Weeks), "01.06.2010",
          "-14", nullptr, nullptr, "-2", nullptr, "2 Wochen", true},
         // The month is measured forward (31.03. to 30.04. is 30 days), then subtracted.
-        {"minus 1 month", PlusMinus(M::Minus, "31.03.2010", "1", TextId::UnitMonths), "01.03.2010",
+        {"minus 1 month", PlusMinus(M::Minus, "31.03.2010", "1", DiffUnit::Months), "01.03.2010",
          "-30", "-0,08", "-0,97", "-4,29", "-0,33", "4 Wochen, 2 Tage", true},
         // Forward from 29.02.2012 one year is 28.02.2013, 365 days.
-        {"minus 1 year from 29 February", PlusMinus(M::Minus, "29.02.2012", "1", TextId::UnitYears),
+        {"minus 1 year from 29 February", PlusMinus(M::Minus, "29.02.2012", "1", DiffUnit::Years),
          "01.03.2011", "-365", nullptr, nullptr, nullptr, nullptr, nullptr, true},
         // Intermediates past 31.12.9999 are fine; only the results must be dates.
         {"whole date range", Until("01.01.0100", "31.12.9999"), nullptr, "3615899", "9900",
          "118799,97", "516557", "39600", "9899 Jahre, 11 Monate, 4 Wochen, 2 Tage", false},
         {"last quarter of 9999", Until("01.10.9999", "31.12.9999"), nullptr, "91", nullptr, nullptr,
          "13", "1", nullptr, false},
-        {"minus 20 years near 9999", PlusMinus(M::Minus, "01.06.9990", "20", TextId::UnitYears),
+        {"minus 20 years near 9999", PlusMinus(M::Minus, "01.06.9990", "20", DiffUnit::Years),
          "01.06.9970", "-7305", "-20", "-240", nullptr, "-80", "20 Jahre", true},
     };
 }
@@ -103,7 +100,7 @@ TEST(DifferenceCalculation, WorkedCases) {
         }
         const auto check = [&](ResultField f, const char* expected) {
             if (expected != nullptr) {
-                EXPECT_EQ(r.Field(f), expected) << ResultFieldName(f);
+                EXPECT_EQ(r.Field(f), expected) << static_cast<int>(f);
             }
         };
         check(ResultField::Days, c.days);
@@ -115,7 +112,7 @@ TEST(DifferenceCalculation, WorkedCases) {
         for (const ResultField f : {ResultField::Years, ResultField::Months, ResultField::Weeks,
                                     ResultField::Quarters, ResultField::Days, ResultField::Hours,
                                     ResultField::Minutes, ResultField::Hierarchical}) {
-            EXPECT_EQ(r.IsRed(f), c.reversed) << ResultFieldName(f);
+            EXPECT_EQ(r.IsRed(f), c.reversed) << static_cast<int>(f);
         }
         if (c.reversed) {
             EXPECT_EQ(r.Field(ResultField::Years).front(), '-');
@@ -137,7 +134,7 @@ TEST(DifferenceCalculation, EqualDatesLeaveEverythingAtZero) {
     for (const bool includeStart : {false, true}) {
         for (const DifferenceInputs& in :
              {Until("15.06.2010", "15.06.2010", includeStart),
-              PlusMinus(DiffMode::Plus, "15.06.2010", "0", TextId::UnitDays, includeStart)}) {
+              PlusMinus(DiffMode::Plus, "15.06.2010", "0", DiffUnit::Days, includeStart)}) {
             const DifferenceResult r = CalculateDifference(in, nullptr);
             EXPECT_EQ(r.outcome, DiffOutcome::EqualDates);
             EXPECT_FALSE(r.history.has_value());  // the previous log stays
@@ -147,7 +144,7 @@ TEST(DifferenceCalculation, EqualDatesLeaveEverythingAtZero) {
                 if (f == ResultField::StartDate || f == ResultField::EndDate) {
                     EXPECT_FALSE(r.IsWritten(f));
                 } else {
-                    EXPECT_EQ(r.Field(f), "0") << ResultFieldName(f);
+                    EXPECT_EQ(r.Field(f), "0") << static_cast<int>(f);
                 }
                 EXPECT_FALSE(r.IsRed(f));
             }
@@ -160,26 +157,26 @@ struct InputCase {
     DifferenceInputs inputs;
     TextId text;
     TextId title;
-    const char* focus;
+    InputField focus;
 };
 
 TEST(DifferenceCalculation, GermanInputMessages) {
-    DifferenceInputs emptyPlus = PlusMinus(DiffMode::Plus, "15.06.2010", "", TextId::UnitDays);
-    DifferenceInputs letterMinus = PlusMinus(DiffMode::Minus, "15.06.2010", "1a", TextId::UnitDays);
-    DifferenceInputs noStartPlus = PlusMinus(DiffMode::Plus, "31.02.2010", "3", TextId::UnitDays);
+    DifferenceInputs emptyPlus = PlusMinus(DiffMode::Plus, "15.06.2010", "", DiffUnit::Days);
+    DifferenceInputs letterMinus = PlusMinus(DiffMode::Minus, "15.06.2010", "1a", DiffUnit::Days);
+    DifferenceInputs noStartPlus = PlusMinus(DiffMode::Plus, "31.02.2010", "3", DiffUnit::Days);
     const InputCase cases[] = {
         {"no start date", Until("", "01.01.2010"), TextId::NotADate, TextId::DateQuestionTitle,
-         "txtDatum1"},
+         InputField::StartDate},
         {"start not a date", Until("31.02.2010", "01.01.2010"), TextId::NotADate,
-         TextId::DateQuestionTitle, "txtDatum1"},
+         TextId::DateQuestionTitle, InputField::StartDate},
         {"no end date", Until("01.01.2010", "1.13.2010"), TextId::NotADate,
-         TextId::DateQuestionTitle, "txtDatum2"},
+         TextId::DateQuestionTitle, InputField::EndDate},
         {"no start in mode plus", noStartPlus, TextId::NotADate, TextId::DateQuestionTitle,
-         "txtDatum1"},
+         InputField::StartDate},
         {"empty plus count", emptyPlus, TextId::EnterNumbers, TextId::DaysQuestionTitle,
-         "txtPlusDays"},
+         InputField::PlusCount},
         {"letters in minus count", letterMinus, TextId::EnterNumbers, TextId::DaysQuestionTitle,
-         "txtMinusDays"},
+         InputField::MinusCount},
     };
     for (const InputCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,7 +185,7 @@ TEST(DifferenceCalculation, GermanInputMessages) {
         ASSERT_TRUE(r.message.has_value());
         EXPECT_EQ(r.message->text, c.text);
         EXPECT_EQ(r.message->title, c.title);
-        EXPECT_EQ(r.message->focusControl, c.focus);
+        EXPECT_EQ(r.message->focus, c.focus);
         EXPECT_FALSE(r.fieldsWritten);
         EXPECT_FALSE(r.history.has_value());
         EXPECT_FALSE(r.newEndText.has_value());
@@ -196,13 +193,12 @@ TEST(DifferenceCalculation, GermanInputMessages) {
 }
 
 TEST(DifferenceCalculation, FailureExits) {
-    DifferenceInputs english = PlusMinus(DiffMode::Plus, "15.06.2010", "", TextId::UnitDays);
+    DifferenceInputs english = PlusMinus(DiffMode::Plus, "15.06.2010", "", DiffUnit::Days);
     english.language = Language::English;
-    english.unitText = std::string(Text(TextId::UnitDays, Language::English));
     DifferenceInputs englishBadDate = Until("31.02.2010", "01.01.2010");
     englishBadDate.language = Language::English;
     DifferenceInputs workdayOverflow =
-        PlusMinus(DiffMode::Plus, "01.01.2000", "40000", TextId::UnitDays);
+        PlusMinus(DiffMode::Plus, "01.01.2000", "40000", DiffUnit::Days);
     workdayOverflow.pmInWorkdays = true;
     const struct {
         const char* name;
@@ -210,14 +206,13 @@ TEST(DifferenceCalculation, FailureExits) {
     } cases[] = {
         {"English texts skip the input check", english},
         {"English texts, start no date", englishBadDate},
-        {"target after 31.12.9999", PlusMinus(DiffMode::Plus, "31.12.9999", "1", TextId::UnitDays)},
-        {"target year after 9999", PlusMinus(DiffMode::Plus, "01.06.9999", "1", TextId::UnitYears)},
-        {"target before 01.01.0100",
-         PlusMinus(DiffMode::Minus, "01.01.0100", "1", TextId::UnitDays)},
+        {"target after 31.12.9999", PlusMinus(DiffMode::Plus, "31.12.9999", "1", DiffUnit::Days)},
+        {"target year after 9999", PlusMinus(DiffMode::Plus, "01.06.9999", "1", DiffUnit::Years)},
+        {"target before 01.01.0100", PlusMinus(DiffMode::Minus, "01.01.0100", "1", DiffUnit::Days)},
         {"count too big to read",
-         PlusMinus(DiffMode::Plus, "01.01.2000", "99999999999", TextId::UnitDays)},
+         PlusMinus(DiffMode::Plus, "01.01.2000", "99999999999", DiffUnit::Days)},
         {"huge count of months",
-         PlusMinus(DiffMode::Minus, "01.01.2000", "2000000000", TextId::UnitMonths)},
+         PlusMinus(DiffMode::Minus, "01.01.2000", "2000000000", DiffUnit::Months)},
         {"working-day count overflow", workdayOverflow},
     };
     for (const auto& c : cases) {
@@ -236,7 +231,7 @@ TEST(DifferenceCalculation, FailureExits) {
 
 TEST(DifferenceCalculation, SubtractableDaysShortenTheWorkingDaysInTheirDirection) {
     // Friday 25.06.2010 minus 13 days is Saturday 12.06.2010: -10 working days.
-    DifferenceInputs minus = PlusMinus(DiffMode::Minus, "25.06.2010", "13", TextId::UnitDays);
+    DifferenceInputs minus = PlusMinus(DiffMode::Minus, "25.06.2010", "13", DiffUnit::Days);
     minus.subDays = true;
     minus.subDaysText = "2";
     EXPECT_EQ(CalculateDifference(minus, nullptr).Field(ResultField::Workdays), "-8");
@@ -273,7 +268,7 @@ TEST(DifferenceCalculation, ProgressStepTextsInOrder) {
             TextId::ProgressSundays, TextId::ProgressHolidays, TextId::ProgressCleaningUp}));
 
     ProgressRecorder plus;
-    CalculateDifference(PlusMinus(DiffMode::Plus, "14.06.2010", "3", TextId::UnitDays), &plus);
+    CalculateDifference(PlusMinus(DiffMode::Plus, "14.06.2010", "3", DiffUnit::Days), &plus);
     EXPECT_EQ(plus.steps,
               (std::vector<TextId>{TextId::ProgressCheckingDates, TextId::ProgressPlus,
                                    TextId::ProgressNewEndDate, TextId::ProgressResults,
@@ -282,7 +277,7 @@ TEST(DifferenceCalculation, ProgressStepTextsInOrder) {
                                    TextId::ProgressHolidays, TextId::ProgressCleaningUp}));
 
     ProgressRecorder minus;
-    CalculateDifference(PlusMinus(DiffMode::Minus, "14.06.2010", "0", TextId::UnitDays), &minus);
+    CalculateDifference(PlusMinus(DiffMode::Minus, "14.06.2010", "0", DiffUnit::Days), &minus);
     EXPECT_EQ(minus.steps,
               (std::vector<TextId>{TextId::ProgressCheckingDates, TextId::ProgressMinus,
                                    TextId::ProgressNewEndDate}));  // equal dates stop early

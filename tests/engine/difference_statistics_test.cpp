@@ -13,8 +13,6 @@ DifferenceInputs Range(const char* start, const char* end) {
     DifferenceInputs in;
     in.startText = start;
     in.endText = end;
-    in.unitText = std::string(Text(TextId::UnitDays, Language::German));
-    in.stateName = std::string(Text(TextId::AllUniform, Language::German));
     return in;
 }
 
@@ -68,7 +66,7 @@ TEST(DifferenceStatistics, Counts) {
               }),
          "2", "1", "1", "1", "2", "0"},
         {"Bayern, Epiphany on a Saturday",
-         With(Range("01.01.2024", "07.01.2024"), [](auto& in) { in.stateName = "Bayern"; }), "4",
+         With(Range("01.01.2024", "07.01.2024"), [](auto& in) { in.state = StateId::Bayern; }), "4",
          "1", "1", "1", "1", "0"},
     };
     for (const StatsCase& c : cases) {
@@ -89,7 +87,7 @@ TEST(DifferenceStatistics, Counts) {
 
 TEST(DifferenceStatistics, OverviewRowsOfACalculation) {
     DifferenceInputs in = Range("01.01.2024", "07.01.2024");
-    in.stateName = "Bayern";
+    in.state = StateId::Bayern;
     const DifferenceResult r = CalculateDifference(in, nullptr);
     const OverviewLists& lists = *r.overview;
     // Neujahr (Monday) counted with the Monday before as no bridging day; Epiphany on a

@@ -99,7 +99,6 @@ TEST(HistoryLog, ReversedRangeStartsWithTheEarlierDate) {
     DifferenceInputs in;
     in.startText = "21.06.2010";
     in.endText = "14.06.2010";
-    in.stateName = std::string(Text(TextId::AllUniform, Language::German));
     const DifferenceResult r = CalculateDifference(in, nullptr);
     ASSERT_TRUE(r.history.has_value());
     EXPECT_EQ(SplitCrlf(*r.history)[2], "Startdatum: 14.06.2010");
@@ -109,7 +108,6 @@ TEST(DifferenceReport, FifteenLinesByteForByte) {
     DifferenceInputs in;
     in.startText = "15.06.2000";
     in.endText = "01.01.2010";
-    in.stateName = std::string(Text(TextId::AllUniform, Language::German));
     const DifferenceResult r = CalculateDifference(in, nullptr);
     const std::string report =
         BuildDifferenceReport("15.6.2000", "01.01.2010", r.fields, Language::German);
@@ -145,7 +143,6 @@ TEST(DifferenceReport, EnglishLabelsAndNegativeFields) {
     in.startText = "21.06.2010";
     in.endText = "14.06.2010";
     in.includeStartDate = false;
-    in.stateName = std::string(Text(TextId::AllUniform, Language::English));
     const DifferenceResult r = CalculateDifference(in, nullptr);
     const auto lines =
         SplitCrlf(BuildDifferenceReport("21.06.2010", "14.06.2010", r.fields, Language::English));
@@ -162,7 +159,7 @@ TEST(DifferenceReport, EnglishLabelsAndNegativeFields) {
 // 06.05.2027 is Christi Himmelfahrt with its bridging day.
 OverviewLists SmallLists() {
     WorkdayRules rules;
-    rules.stateName = "Bayern";
+    rules.state = StateId::Bayern;
     return OverviewLists(D("30.04.2027"), D("07.05.2027"), rules);
 }
 
@@ -245,7 +242,7 @@ TEST(OverviewText, EmptyListsStillWriteEveryHeading) {
 
 TEST(OverviewText, LargeListsArriveInPiecesOfWholeLines) {
     WorkdayRules rules;
-    rules.stateName = "Berlin";
+    rules.state = StateId::Berlin;
     const OverviewLists lists(D("01.01.2000"), D("31.12.2019"), rules);
     std::size_t pieces = 0;
     std::string joined;
@@ -281,7 +278,7 @@ TEST(OverviewLists, RowsCountsAndCopyText) {
 TEST(OverviewLists, RowsOnDemandAreTheWalkedRows) {
     for (const char* state : {"Sachsen", "Bayern"}) {
         WorkdayRules rules;
-        rules.stateName = state;
+        rules.state = StateRulesOf(state, Language::German);
         rules.notSundayHolidays = false;
         for (const auto& [first, last] :
              {std::pair{D("20.12.2007"), D("10.01.2010")}, std::pair{D("01.01.9990"), kMaxDay}}) {

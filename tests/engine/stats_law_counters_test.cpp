@@ -11,7 +11,6 @@ namespace {
 WorkdayRules LawRules(law::RegionId region) {
     WorkdayRules rules;
     rules.lawRegion = region;
-    rules.stateName = std::string(law::RegionOf(region).name);
     return rules;
 }
 
@@ -29,7 +28,7 @@ TEST(LawCounters, WorkingDaysFollowTheLawOfEachYear) {
     EXPECT_EQ(StepWorkdaysBackward(D(1, 11, 2018), -2, rules), D(30, 10, 2018));
     // The state's name alone does not switch the mode.
     WorkdayRules fixed;
-    fixed.stateName = "Hamburg";
+    fixed.state = StateId::Hamburg;
     EXPECT_EQ(CountRange(D(1, 1, 2025), D(31, 12, 2025), CountRulesOf(fixed)).workdays, 252);
 }
 

@@ -14,7 +14,7 @@ using test::RecordingSink;
 WorkdayRules Rules(const char* state, bool sixDayWeek = false, bool notSat = true,
                    bool notSun = true) {
     WorkdayRules rules;
-    rules.stateName = state;
+    rules.state = StateRulesOf(state, Language::German);
     rules.sixDayWeek = sixDayWeek;
     rules.notSaturdayHolidays = notSat;
     rules.notSundayHolidays = notSun;

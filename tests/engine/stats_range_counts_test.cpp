@@ -30,7 +30,7 @@ constexpr Options kEveryOption[] = {
 
 WorkdayRules RulesOf(const std::string& state, const Options& o) {
     WorkdayRules rules;
-    rules.stateName = state;
+    rules.state = StateRulesOf(state, Language::German);
     rules.sixDayWeek = o.sixDayWeek;
     rules.notSaturdayHolidays = o.notSat;
     rules.notSundayHolidays = o.notSun;
@@ -148,7 +148,7 @@ TEST(StatsRangeCounts, SteppingMatchesTheWalk) {
 }
 
 TEST(StatsRangeCounts, SteppingFailsWhereTheWalkFails) {
-    const CountRules berlin = CountRulesOf(WorkdayRules{false, "Berlin"});
+    const CountRules berlin = CountRulesOf(WorkdayRules{false, StateId::Berlin});
     const Day start = D(1, 1, 2000);
     const struct {
         std::int64_t count;
@@ -159,11 +159,11 @@ TEST(StatsRangeCounts, SteppingFailsWhereTheWalkFails) {
             EXPECT_THROW(StepWorkdaysForward(start, c.count, berlin), WorkdayOverflowError);
         } else {
             EXPECT_EQ(StepWorkdaysForward(start, c.count, berlin),
-                      AddWorkdays(start, c.count, WorkdayRules{false, "Berlin"}, nullptr));
+                      AddWorkdays(start, c.count, WorkdayRules{false, StateId::Berlin}, nullptr));
         }
     }
     EXPECT_EQ(StepWorkdaysBackward(start, -32768, berlin),
-              SubtractWorkdays(start, -32768, WorkdayRules{false, "Berlin"}, nullptr));
+              SubtractWorkdays(start, -32768, WorkdayRules{false, StateId::Berlin}, nullptr));
     EXPECT_THROW(StepWorkdaysBackward(start, -32769, berlin), WorkdayOverflowError);
     EXPECT_THROW(StepWorkdaysBackward(start, 3, berlin), WorkdayOverflowError);
     // Leaving the date range comes first when the limit lies beyond it.

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
+#include <utility>
 
 #include <QCalendarWidget>
 #include <QTableView>
@@ -16,13 +17,24 @@ using namespace qw::gui::test;
 
 namespace {
 
-constexpr qw::ResultField kFields[] = {
-    qw::ResultField::StartDate,    qw::ResultField::EndDate,  qw::ResultField::Years,
-    qw::ResultField::Months,       qw::ResultField::Weeks,    qw::ResultField::Days,
-    qw::ResultField::Hours,        qw::ResultField::Minutes,  qw::ResultField::Quarters,
-    qw::ResultField::Hierarchical, qw::ResultField::Workdays, qw::ResultField::CalendarWeeks,
-    qw::ResultField::Saturdays,    qw::ResultField::Sundays,  qw::ResultField::Holidays,
-    qw::ResultField::BridgingDays,
+// The control each engine field is shown in.
+constexpr std::pair<qw::ResultField, const char*> kFields[] = {
+    {qw::ResultField::StartDate, "txtStartDate"},
+    {qw::ResultField::EndDate, "txtEndDate"},
+    {qw::ResultField::Years, "txtJahre"},
+    {qw::ResultField::Months, "txtMonate"},
+    {qw::ResultField::Weeks, "txtWeeks"},
+    {qw::ResultField::Days, "txtErgebnis"},
+    {qw::ResultField::Hours, "txtStunden"},
+    {qw::ResultField::Minutes, "txtMinuten"},
+    {qw::ResultField::Quarters, "txtQuarters"},
+    {qw::ResultField::Hierarchical, "txtHierarchical"},
+    {qw::ResultField::Workdays, "txtWorkdays"},
+    {qw::ResultField::CalendarWeeks, "txtCalendarWeeks"},
+    {qw::ResultField::Saturdays, "txtCountSaturdays"},
+    {qw::ResultField::Sundays, "txtCountSundays"},
+    {qw::ResultField::Holidays, "txtFeiertageErgebnis"},
+    {qw::ResultField::BridgingDays, "txtBridgingDaysResult"},
 };
 
 }  // namespace
@@ -75,8 +87,7 @@ class TestDiffTab : public QObject {
         const qw::DifferenceResult expected = qw::CalculateDifference(tab.ReadInputs(), nullptr);
         QTest::mouseClick(tab.cmdCalc, Qt::LeftButton);
         QCOMPARE(expected.outcome, qw::DiffOutcome::Done);
-        for (qw::ResultField field : kFields) {
-            const char* name = qw::ResultFieldName(field);
+        for (const auto& [field, name] : kFields) {
             QCOMPARE(s.Field(name), Q(expected.Field(field)));
             QCOMPARE(s.IsRed(name), expected.IsRed(field));
         }

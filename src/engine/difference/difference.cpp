@@ -33,9 +33,16 @@ void ShowStep(ProgressSink* progress, TextId text) {
 
 // The unit's interval, or nullopt for days.
 std::optional<Interval> UnitInterval(const DifferenceInputs& in) {
-    if (in.unitText == Text(TextId::UnitWeeks, in.language)) return Interval::WeekOfYear;
-    if (in.unitText == Text(TextId::UnitMonths, in.language)) return Interval::Month;
-    if (in.unitText == Text(TextId::UnitYears, in.language)) return Interval::Year;
+    switch (in.unit) {
+        case DiffUnit::Days:
+            break;
+        case DiffUnit::Weeks:
+            return Interval::WeekOfYear;
+        case DiffUnit::Months:
+            return Interval::Month;
+        case DiffUnit::Years:
+            return Interval::Year;
+    }
     return std::nullopt;
 }
 
@@ -128,55 +135,18 @@ std::optional<InputMessage> CheckDifferenceInputs(const DifferenceInputs& in) {
     // The English texts skip the input check; a bad input then ends in the failure exit.
     if (in.language == Language::English) return std::nullopt;
     if (!IsDate(in.startText))
-        return InputMessage{TextId::NotADate, TextId::DateQuestionTitle, "txtDatum1"};
+        return InputMessage{TextId::NotADate, TextId::DateQuestionTitle, InputField::StartDate};
     if (in.mode == DiffMode::Until && !IsDate(in.endText)) {
-        return InputMessage{TextId::NotADate, TextId::DateQuestionTitle, "txtDatum2"};
+        return InputMessage{TextId::NotADate, TextId::DateQuestionTitle, InputField::EndDate};
     }
     if (in.mode == DiffMode::Plus && !IsCountText(in.plusDays)) {
-        return InputMessage{TextId::EnterNumbers, TextId::DaysQuestionTitle, "txtPlusDays"};
+        return InputMessage{TextId::EnterNumbers, TextId::DaysQuestionTitle, InputField::PlusCount};
     }
     if (in.mode == DiffMode::Minus && !IsCountText(in.minusDays)) {
-        return InputMessage{TextId::EnterNumbers, TextId::DaysQuestionTitle, "txtMinusDays"};
+        return InputMessage{TextId::EnterNumbers, TextId::DaysQuestionTitle,
+                            InputField::MinusCount};
     }
     return std::nullopt;
-}
-
-const char* ResultFieldName(ResultField field) {
-    switch (field) {
-        case ResultField::StartDate:
-            return "txtStartDate";
-        case ResultField::EndDate:
-            return "txtEndDate";
-        case ResultField::Years:
-            return "txtJahre";
-        case ResultField::Months:
-            return "txtMonate";
-        case ResultField::Weeks:
-            return "txtWeeks";
-        case ResultField::Days:
-            return "txtErgebnis";
-        case ResultField::Hours:
-            return "txtStunden";
-        case ResultField::Minutes:
-            return "txtMinuten";
-        case ResultField::Quarters:
-            return "txtQuarters";
-        case ResultField::Hierarchical:
-            return "txtHierarchical";
-        case ResultField::Workdays:
-            return "txtWorkdays";
-        case ResultField::CalendarWeeks:
-            return "txtCalendarWeeks";
-        case ResultField::Saturdays:
-            return "txtCountSaturdays";
-        case ResultField::Sundays:
-            return "txtCountSundays";
-        case ResultField::Holidays:
-            return "txtFeiertageErgebnis";
-        case ResultField::BridgingDays:
-            return "txtBridgingDaysResult";
-    }
-    return "";
 }
 
 std::int32_t DaysBetweenPickers(const DifferenceInputs& inputs) {
@@ -189,9 +159,8 @@ DifferenceResult CalculateDifference(const DifferenceInputs& inputs, ProgressSin
     // Without chkShowCalcInfo nothing is shown, whatever sink the caller passed.
     ProgressSink* progress = inputs.showCalcInfo ? progressSink : nullptr;
     DifferenceResult r;
-    r.overview = std::make_shared<OverviewLists>(
-        inputs.lawRegion ? std::string(law::RegionOf(*inputs.lawRegion).name) : inputs.stateName,
-        inputs.language);
+    r.overview =
+        std::make_shared<OverviewLists>(EntryName(WorkdayRulesOf(inputs)), inputs.language);
 
     if (auto message = CheckDifferenceInputs(inputs)) {
         r.outcome = DiffOutcome::InputMessage;

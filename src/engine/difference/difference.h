@@ -12,22 +12,22 @@
 #include "engine/core/text_catalogue.h"
 #include "engine/difference/overview_lists.h"
 #include "engine/holidays/law/law_regions.h"
+#include "engine/holidays/state_names.h"
 
 namespace qw {
 
 enum class DiffMode { Until = 0, Plus = 1, Minus = 2 };  // optDiff "bis", "plus", "minus"
 
-// The unit selector's entries in order: days, weeks, months, years.
-inline constexpr TextId kUnitTexts[] = {TextId::UnitDays, TextId::UnitWeeks, TextId::UnitMonths,
-                                        TextId::UnitYears};
+// The unit of the count in modes "plus" and "minus".
+enum class DiffUnit { Days, Weeks, Months, Years };
 
 struct DifferenceInputs {
     std::string startText;  // txtDatum1 as it holds it (may be no date)
     std::string endText;    // txtDatum2
     DiffMode mode = DiffMode::Until;
-    std::string plusDays = "0";   // txtPlusDays as typed
-    std::string minusDays = "0";  // txtMinusDays as typed
-    std::string unitText;         // cboUnit text (one of kUnitTexts in the language)
+    std::string plusDays = "0";      // txtPlusDays as typed
+    std::string minusDays = "0";     // txtMinusDays as typed
+    DiffUnit unit = DiffUnit::Days;  // cboUnit
     bool includeStartDate = true;
     bool showCalcInfo = true;
     bool pmInWorkdays = false;
@@ -36,10 +36,10 @@ struct DifferenceInputs {
     std::string subDaysText = "0";
     bool onlyHolidaysNotSaturday = true;
     bool onlyHolidaysNotSunday = true;
-    std::string stateName;  // cboHolidayRestriction text
+    StateId state = StateId::AllUniform;  // cboHolidayRestriction
     Language language = Language::German;
     // Set when chkLawByYear is ticked: the holidays of this entry under the law of each
-    // year; stateName is then ignored.
+    // year; state is then ignored.
     std::optional<law::RegionId> lawRegion{};
 };
 
@@ -63,8 +63,6 @@ enum class ResultField {
     BridgingDays,   // txtBridgingDaysResult
 };
 inline constexpr std::size_t kResultFieldCount = 16;
-// The control name of a field ("txtJahre").
-const char* ResultFieldName(ResultField field);
 
 enum class DiffOutcome {
     Done,          // ran to the end
@@ -73,10 +71,18 @@ enum class DiffOutcome {
     Failed,        // the failure exit: message "Error" under the application title
 };
 
+// The input a refusal sends the user back to.
+enum class InputField {
+    StartDate,   // txtDatum1
+    EndDate,     // txtDatum2
+    PlusCount,   // txtPlusDays
+    MinusCount,  // txtMinusDays
+};
+
 struct InputMessage {
     TextId text = TextId::NotADate;
     TextId title = TextId::DateQuestionTitle;
-    std::string focusControl;  // "txtDatum1", "txtDatum2", "txtPlusDays", "txtMinusDays"
+    InputField focus = InputField::StartDate;
 };
 
 struct DifferenceResult {

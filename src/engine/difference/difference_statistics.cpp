@@ -18,9 +18,7 @@ void ShowStep(ProgressSink* progress, TextId text) {
 WorkdayRules WorkdayRulesOf(const DifferenceInputs& inputs) {
     WorkdayRules rules;
     rules.sixDayWeek = inputs.sixDayWeek;
-    // The lists name the entry the rules stand for.
-    rules.stateName =
-        inputs.lawRegion ? std::string(law::RegionOf(*inputs.lawRegion).name) : inputs.stateName;
+    rules.state = inputs.state;
     rules.lawRegion = inputs.lawRegion;
     rules.language = inputs.language;
     rules.notSaturdayHolidays = inputs.onlyHolidaysNotSaturday;

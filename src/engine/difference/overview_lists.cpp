@@ -61,7 +61,7 @@ OverviewLists::OverviewLists(std::string stateName, Language language)
     : stateName_(std::move(stateName)), language_(language) {}
 
 OverviewLists::OverviewLists(Day first, Day last, const WorkdayRules& rules)
-    : stateName_(rules.stateName),
+    : stateName_(EntryName(rules)),
       language_(rules.language),
       first_(CheckedDay(first)),
       last_(CheckedDay(last)),

@@ -58,7 +58,7 @@ class HolidayLookup {
         if (rules.lawRegion) {
             law_.emplace(*rules.lawRegion);
         } else {
-            fixed_.emplace(StateRulesOf(rules.stateName, rules.language));
+            fixed_.emplace(rules.state);
         }
     }
     int NumberOn(Day d) { return law_ ? law_->NumberOn(d) : fixed_->SlotOn(d); }
@@ -77,6 +77,11 @@ HolidayCountOptions CountOptionsOf(const WorkdayRules& rules) {
 }
 
 }  // namespace
+
+std::string EntryName(const WorkdayRules& rules) {
+    return rules.lawRegion ? std::string(law::RegionOf(*rules.lawRegion).name)
+                           : StateNameOf(rules.state, rules.language);
+}
 
 std::int32_t CountWorkdays(Day start, std::optional<Day> end, const WorkdayRules& rules,
                            OverviewSink* sink, ProgressSink* progress) {

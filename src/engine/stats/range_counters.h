@@ -15,20 +15,24 @@
 #include "engine/core/text_catalogue.h"
 #include "engine/holidays/law/law_regions.h"
 #include "engine/holidays/overview_sink.h"
+#include "engine/holidays/state_names.h"
 
 namespace qw {
 
 // The rules the per-day tests apply; filled from the options of the difference tab.
 struct WorkdayRules {
     bool sixDayWeek = false;               // chkSixDayWeek
-    std::string stateName;                 // cboHolidayRestriction text, compared exactly
-    Language language = Language::German;  // decides the text of "<Alle einheitlichen>"
+    StateId state = StateId::AllUniform;   // cboHolidayRestriction
+    Language language = Language::German;  // of the entry's name in the lists
     bool notSaturdayHolidays = true;       // chkOnlyHolidaysNotSaturday
     bool notSundayHolidays = true;         // chkOnlyHolidaysNotSunday
-    // Set: the holidays of this entry under the law of each year (stateName is then only
-    // the entry's name); unset: the fixed table of stateName.
+    // Set: the holidays of this entry under the law of each year (state is then ignored);
+    // unset: the fixed table of state.
     std::optional<law::RegionId> lawRegion{};
 };
+
+// The entry's name as the lists show it ("Bayern", "<Alle einheitlichen>").
+std::string EntryName(const WorkdayRules& rules);
 
 // The stepping count is a 16-bit number; asking for more working days fails.
 class WorkdayOverflowError : public std::overflow_error {

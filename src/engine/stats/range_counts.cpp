@@ -73,8 +73,8 @@ std::int64_t WorkdaysBetween(Day first, Day last, const CountRules& rules) {
 }  // namespace
 
 CountRules CountRulesOf(const WorkdayRules& rules) {
-    return {StateRulesOf(rules.stateName, rules.language), rules.sixDayWeek,
-            rules.notSaturdayHolidays, rules.notSundayHolidays, rules.lawRegion};
+    return {rules.state, rules.sixDayWeek, rules.notSaturdayHolidays, rules.notSundayHolidays,
+            rules.lawRegion};
 }
 
 YearHolidayDays HolidayDaysOfYear(int year, const CountRules& rules) {

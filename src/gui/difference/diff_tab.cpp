@@ -24,6 +24,7 @@
 #include "gui/difference/frm_overview_diff.h"
 #include "gui/difference/label_progress.h"
 #include "gui/difference/result_line_edit.h"
+#include "gui/difference/unit_entries.h"
 
 namespace qw::gui {
 namespace {
@@ -59,14 +60,39 @@ class CalculationGuard {
     QPointer<QWidget> focus_;
 };
 
-constexpr ResultField kAllFields[] = {
-    ResultField::StartDate,    ResultField::EndDate,  ResultField::Years,
-    ResultField::Months,       ResultField::Weeks,    ResultField::Days,
-    ResultField::Hours,        ResultField::Minutes,  ResultField::Quarters,
-    ResultField::Hierarchical, ResultField::Workdays, ResultField::CalendarWeeks,
-    ResultField::Saturdays,    ResultField::Sundays,  ResultField::Holidays,
-    ResultField::BridgingDays,
+// The control that shows each result field.
+struct FieldControlEntry {
+    ResultField field;
+    ResultLineEdit* DiffTab::*control;
 };
+constexpr FieldControlEntry kFieldControls[] = {
+    {ResultField::StartDate, &DiffTab::txtStartDate},
+    {ResultField::EndDate, &DiffTab::txtEndDate},
+    {ResultField::Years, &DiffTab::txtJahre},
+    {ResultField::Months, &DiffTab::txtMonate},
+    {ResultField::Weeks, &DiffTab::txtWeeks},
+    {ResultField::Days, &DiffTab::txtErgebnis},
+    {ResultField::Hours, &DiffTab::txtStunden},
+    {ResultField::Minutes, &DiffTab::txtMinuten},
+    {ResultField::Quarters, &DiffTab::txtQuarters},
+    {ResultField::Hierarchical, &DiffTab::txtHierarchical},
+    {ResultField::Workdays, &DiffTab::txtWorkdays},
+    {ResultField::CalendarWeeks, &DiffTab::txtCalendarWeeks},
+    {ResultField::Saturdays, &DiffTab::txtCountSaturdays},
+    {ResultField::Sundays, &DiffTab::txtCountSundays},
+    {ResultField::Holidays, &DiffTab::txtFeiertageErgebnis},
+    {ResultField::BridgingDays, &DiffTab::txtBridgingDaysResult},
+};
+static_assert(std::size(kFieldControls) == kResultFieldCount);
+
+// Every field, in field order.
+constexpr std::array<ResultField, kResultFieldCount> kAllFields = [] {
+    std::array<ResultField, kResultFieldCount> fields{};
+    for (const FieldControlEntry& entry : kFieldControls) {
+        fields[static_cast<std::size_t>(entry.field)] = entry.field;
+    }
+    return fields;
+}();
 
 }  // namespace
 
@@ -163,6 +189,25 @@ void DiffTab::OnTabActivated(bool active) {
     if (active) txtDatum1->setFocus(Qt::OtherFocusReason);
 }
 
+DiffUnit DiffTab::Unit() const {
+    const int index = cboUnit->currentIndex();
+    return index > 0 ? kUnitEntries[static_cast<std::size_t>(index)].unit : DiffUnit::Days;
+}
+
+QWidget* DiffTab::InputControl(InputField field) const {
+    switch (field) {
+        case InputField::StartDate:
+            break;
+        case InputField::EndDate:
+            return txtDatum2;
+        case InputField::PlusCount:
+            return txtPlusDays;
+        case InputField::MinusCount:
+            return txtMinusDays;
+    }
+    return txtDatum1;
+}
+
 DiffMode DiffTab::Mode() const {
     const int id = optDiff->checkedId();
     return id == 1 ? DiffMode::Plus : id == 2 ? DiffMode::Minus : DiffMode::Until;
@@ -188,7 +233,7 @@ void DiffTab::UpdateDiffControls() {
     lblDaysMinus->setEnabled(minus);
     cboUnit->setEnabled(plus || minus);
     // Counting in working days is only possible for counts in days (in every mode).
-    const bool inDays = cboUnit->currentText() == T(TextId::UnitDays);
+    const bool inDays = Unit() == DiffUnit::Days;
     if (!inDays) chkPMInWorkdays->setChecked(false);
     chkPMInWorkdays->setEnabled(inDays);
 }
@@ -206,7 +251,7 @@ DifferenceInputs DiffTab::ReadInputs() const {
     in.mode = Mode();
     in.plusDays = S(txtPlusDays->text());
     in.minusDays = S(txtMinusDays->text());
-    in.unitText = S(cboUnit->currentText());
+    in.unit = Unit();
     in.includeStartDate = chkIncludeStartdate->isChecked();
     in.showCalcInfo = chkShowCalcInfo->isChecked();
     in.pmInWorkdays = chkPMInWorkdays->isChecked();
@@ -215,7 +260,7 @@ DifferenceInputs DiffTab::ReadInputs() const {
     in.subDaysText = S(txtSubDays->text());
     in.onlyHolidaysNotSaturday = chkOnlyHolidaysNotSaturday->isChecked();
     in.onlyHolidaysNotSunday = chkOnlyHolidaysNotSunday->isChecked();
-    in.stateName = S(cboHolidayRestriction->currentText());
+    in.state = StateRulesOf(S(cboHolidayRestriction->currentText()), AppLanguage());
     in.lawRegion = LawRegion();
     in.language = AppLanguage();
     return in;
@@ -250,7 +295,7 @@ void DiffTab::CalculateDifference() {
 
 void DiffTab::ShowInputMessage(const InputMessage& message) {
     Dialogs::Get().Message(window(), T(message.text), T(message.title), Dialogs::Icon::Warning);
-    if (auto* target = findChild<QWidget*>(Q(message.focusControl))) target->setFocus();
+    InputControl(message.focus)->setFocus();
 }
 
 void DiffTab::ShowZeroResults() {
@@ -288,39 +333,8 @@ void DiffTab::ApplyResult(const DifferenceResult& result) {
 }
 
 ResultLineEdit* DiffTab::FieldControl(ResultField field) const {
-    switch (field) {
-        case ResultField::StartDate:
-            return txtStartDate;
-        case ResultField::EndDate:
-            return txtEndDate;
-        case ResultField::Years:
-            return txtJahre;
-        case ResultField::Months:
-            return txtMonate;
-        case ResultField::Weeks:
-            return txtWeeks;
-        case ResultField::Days:
-            return txtErgebnis;
-        case ResultField::Hours:
-            return txtStunden;
-        case ResultField::Minutes:
-            return txtMinuten;
-        case ResultField::Quarters:
-            return txtQuarters;
-        case ResultField::Hierarchical:
-            return txtHierarchical;
-        case ResultField::Workdays:
-            return txtWorkdays;
-        case ResultField::CalendarWeeks:
-            return txtCalendarWeeks;
-        case ResultField::Saturdays:
-            return txtCountSaturdays;
-        case ResultField::Sundays:
-            return txtCountSundays;
-        case ResultField::Holidays:
-            return txtFeiertageErgebnis;
-        case ResultField::BridgingDays:
-            return txtBridgingDaysResult;
+    for (const FieldControlEntry& entry : kFieldControls) {
+        if (entry.field == field) return this->*entry.control;
     }
     return nullptr;
 }
@@ -480,8 +494,8 @@ bool DiffTab::eventFilter(QObject* watched, QEvent* event) {
             if (box == cboUnit &&
                 static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
                 const QString text = cboUnit->currentText();
-                if (std::none_of(std::begin(kUnitTexts), std::end(kUnitTexts),
-                                 [&](TextId unit) { return text == T(unit); })) {
+                if (std::none_of(kUnitEntries.begin(), kUnitEntries.end(),
+                                 [&](const UnitEntry& unit) { return text == T(unit.text); })) {
                     cboUnit->setCurrentIndex(0);
                 }
                 UpdateDiffControls();

@@ -78,8 +78,12 @@ class DiffTab : public QWidget {
     // Chooses the law-by-year entry with this code; an unknown code changes nothing.
     void SelectLawRegion(const QString& code);
 
-    // The result field of the engine's field.
+    // The control that shows the engine's result field.
     ResultLineEdit* FieldControl(qw::ResultField field) const;
+    // The unit the unit selector stands for.
+    qw::DiffUnit Unit() const;
+    // The input control a refused input sends the user back to.
+    QWidget* InputControl(qw::InputField field) const;
 
     // Inputs.
     DateLineEdit* txtDatum1 = nullptr;

@@ -21,6 +21,7 @@
 #include "gui/common/tab_order.h"
 #include "gui/difference/diff_tab.h"
 #include "gui/difference/result_line_edit.h"
+#include "gui/difference/unit_entries.h"
 
 namespace qw::gui {
 namespace {
@@ -344,7 +345,7 @@ void DiffTab::FillSelectors() {
     const QSignalBlocker unitBlocker(cboUnit);
     const QSignalBlocker stateBlocker(cboHolidayRestriction);
     cboUnit->clear();
-    for (const TextId text : kUnitTexts) cboUnit->addItem(T(text));
+    for (const UnitEntry& entry : kUnitEntries) cboUnit->addItem(T(entry.text));
     cboUnit->setCurrentIndex(0);
     fixedEntry_.clear();
     FillStateSelector();
