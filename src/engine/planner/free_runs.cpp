@@ -40,9 +40,9 @@ std::vector<FreeRunOnDays> FreeRunsOfLeave(const std::vector<bool>& off,
         }
         FreeRunOnDays run;
         run.first = day;
-        while (run.first > 0 && free[static_cast<std::size_t>(run.first - 1)]) --run.first;
+        while (run.first > 0 && free[static_cast<std::size_t>(run.first) - 1]) --run.first;
         run.last = day;
-        while (run.last + 1 < n && free[static_cast<std::size_t>(run.last + 1)]) ++run.last;
+        while (run.last + 1 < n && free[static_cast<std::size_t>(run.last) + 1]) ++run.last;
         run.leave.push_back(day);
         runs.push_back(std::move(run));
     }
