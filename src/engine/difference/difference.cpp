@@ -164,7 +164,7 @@ DifferenceResult CalculateDifference(const DifferenceInputs& inputs, ProgressSin
 
     if (auto message = CheckDifferenceInputs(inputs)) {
         r.outcome = DiffOutcome::InputMessage;
-        r.message = std::move(message);
+        r.message = message;
         return r;
     }
 
