@@ -12,7 +12,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QPushButton>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -31,6 +30,7 @@
 #include "gui/common/unattended_dialogs.h"
 #include "gui/difference/diff_tab.h"
 #include "gui/difference/frm_overview_diff.h"
+#include "gui/difference/overview_list_view.h"
 #include "gui/difference/result_line_edit.h"
 
 namespace {
@@ -179,7 +179,7 @@ std::optional<double> TimeCalculation(qw::gui::FrmMain& window, const QString& s
 std::optional<double> TimeOverviewToEnd(qw::gui::FrmMain& window) {
     qw::gui::DiffTab& tab = *window.diffTab();
     qw::gui::FrmOverviewDiff* overview = tab.OverviewWindow();
-    QTableView* list = overview->ListView(qw::OverviewList::Workdays);
+    qw::gui::OverviewListView* list = overview->ListView(qw::OverviewList::Workdays);
     // The list gets its rows when the window opens; all of them.
     bool allRows = false;
     QElapsedTimer clock;

@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTimer>
 
 #include "engine/core/windows1252.h"
 #include "engine/difference/difference_report.h"
 #include "engine/difference/overview_text.h"
+#include "gui/difference/overview_list_view.h"
 #include "gui/main_window_fixture.h"
 
 using namespace qw::gui;
@@ -54,12 +54,12 @@ class TestDiffWindows : public QObject {
         QCOMPARE(Find<QLabel>(overview, "lblSaturdaysCount")->text(), QStringLiteral("[ 1 ]"));
         QCOMPARE(Find<QLabel>(overview, "lblHolidaysCount")->text(), QStringLiteral("[ 1 ]"));
         QCOMPARE(Find<QLabel>(overview, "lblBridgingDaysCount")->text(), QStringLiteral("[ 1 ]"));
-        auto* workdays = Find<QTableView>(overview, "lvwWorkdays");
+        auto* workdays = Find<OverviewListView>(overview, "lvwWorkdays");
         QCOMPARE(workdays->model()->rowCount(), 4);
         QCOMPARE(workdays->model()->index(0, 0).data().toString(), QStringLiteral("10.05.2010"));
         QCOMPARE(workdays->model()->index(0, 1).data().toString(),
                  QStringLiteral("Montag, 10. Mai 2010"));
-        auto* holidays = Find<QTableView>(overview, "lvwFeiertage");
+        auto* holidays = Find<OverviewListView>(overview, "lvwFeiertage");
         QCOMPARE(holidays->model()->columnCount(), 4);
         QCOMPARE(holidays->model()->headerData(2, Qt::Horizontal).toString(),
                  QStringLiteral("Tag"));
@@ -79,7 +79,7 @@ class TestDiffWindows : public QObject {
         overview->show();
         auto* pages = Find<QTabWidget>(overview, "SSTab1");
         for (const char* name : {"lvwBridgingDays", "lvwFeiertage", "lvwWorkdays"}) {
-            auto* view = Find<QTableView>(overview, name);
+            auto* view = Find<OverviewListView>(overview, name);
             pages->setCurrentWidget(view->parentWidget());
             QCoreApplication::processEvents();
             QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
@@ -88,7 +88,7 @@ class TestDiffWindows : public QObject {
             QVERIFY2(view->columnWidth(last) >= view->fontMetrics().horizontalAdvance(header),
                      name);
         }
-        auto* bridging = Find<QTableView>(overview, "lvwBridgingDays");
+        auto* bridging = Find<OverviewListView>(overview, "lvwBridgingDays");
         QCOMPARE(bridging->model()->index(0, 2).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("Brückentag nach Christi Himmelfahrt (21.05.2020)"));
         overview->hide();
@@ -98,7 +98,7 @@ class TestDiffWindows : public QObject {
         Started s;
         s.Calculate(QStringLiteral("20.12.2010"), QStringLiteral("31.12.2010"));
         FrmOverviewDiff* overview = s.tab().OverviewWindow();
-        auto* holidays = Find<QTableView>(overview, "lvwFeiertage");
+        auto* holidays = Find<OverviewListView>(overview, "lvwFeiertage");
         // The views get their rows when the window opens.
         QCOMPARE(holidays->model()->rowCount(), 0);
         overview->show();
@@ -162,18 +162,18 @@ class TestDiffWindows : public QObject {
         s.Calculate(QStringLiteral("10.05.2010"), QStringLiteral("16.05.2010"));
         FrmOverviewDiff* overview = s.tab().OverviewWindow();
         overview->show();
-        auto* holidays = Find<QTableView>(overview, "lvwFeiertage");
+        auto* holidays = Find<OverviewListView>(overview, "lvwFeiertage");
         QTest::keyClick(holidays, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), QString());  // nothing selected, nothing copied
         holidays->selectRow(0);
         QTest::keyClick(holidays, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(),
                  QStringLiteral("13.05.2010\tDonnerstag, 13. Mai 2010\tChristi Himmelfahrt\r\n"));
-        auto* workdays = Find<QTableView>(overview, "lvwWorkdays");
+        auto* workdays = Find<OverviewListView>(overview, "lvwWorkdays");
         workdays->selectRow(1);
         QTest::keyClick(workdays, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), QStringLiteral("11.05.2010\tDienstag, 11. Mai 2010\r\n"));
-        auto* bridging = Find<QTableView>(overview, "lvwBridgingDays");
+        auto* bridging = Find<OverviewListView>(overview, "lvwBridgingDays");
         bridging->selectRow(0);
         QTest::keyClick(bridging, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), QStringLiteral("11.05.2010\tDienstag, 11. Mai 2010\r\n"));
@@ -188,7 +188,7 @@ class TestDiffWindows : public QObject {
         QTimer::singleShot(0, this, [&] {
             FrmOverviewDiff* overview = s.tab().OverviewWindow();
             wasModal = overview->isVisible() && overview->isModal();
-            QTest::keyClick(Find<QTableView>(overview, "lvwWorkdays"), Qt::Key_Escape);
+            QTest::keyClick(Find<OverviewListView>(overview, "lvwWorkdays"), Qt::Key_Escape);
             escHid = !overview->isVisible();
             if (!escHid) overview->hide();
         });
@@ -267,6 +267,52 @@ class TestDiffWindows : public QObject {
         QVERIFY(Clipboard().contains(QStringLiteral("\r\nDifference in years: 9,55\r\n")));
     }
 
+    // A list of millions of rows answers the mouse and the keys like a short one: a click
+    // selects the row under the pointer, End and Home reach the last and first rows, Page Up
+    // moves by what the list shows, and Ctrl+C copies the row the keys arrived at.
+    void keysAndClicksWalkALongList() {
+        Started s;
+        s.tab().cboHolidayRestriction->setCurrentText(QStringLiteral("Bayern"));
+        s.Calculate(QStringLiteral("01.01.0100"), QStringLiteral("31.12.9999"));
+        FrmOverviewDiff* overview = s.tab().OverviewWindow();
+        overview->show();
+        QVERIFY(QTest::qWaitForWindowExposed(overview));
+        auto* workdays = Find<OverviewListView>(overview, "lvwWorkdays");
+        const qw::OverviewLists& lists = overview->Lists();
+        const auto rows = static_cast<int>(lists.RowCount(qw::OverviewList::Workdays));
+        const auto rowText = [&](int row) {
+            return Q(qw::OverviewRowCopyText(lists, qw::OverviewList::Workdays,
+                                             static_cast<std::size_t>(row)));
+        };
+        const auto copied = [&] {
+            QGuiApplication::clipboard()->clear();
+            if (!Press(Qt::Key_C, Qt::ControlModifier)) return QString();
+            return Clipboard();
+        };
+
+        ClickOn(workdays->viewport(),
+                workdays->visualRect(workdays->model()->index(2, 1)).center());
+        QCOMPARE(KeyReceiver(), workdays);
+        QCOMPARE(copied(), rowText(2));
+
+        QVERIFY(Press(Qt::Key_End));
+        QCOMPARE(copied(), QStringLiteral("31.12.9999\tFreitag, 31. Dezember 9999\r\n"));
+        QCOMPARE(workdays->verticalScrollBar()->value(), workdays->verticalScrollBar()->maximum());
+        const QRect last = workdays->visualRect(workdays->model()->index(rows - 1, 0));
+        QVERIFY(workdays->viewport()->rect().contains(last));
+
+        QVERIFY(Press(Qt::Key_Up));
+        QCOMPARE(copied(), rowText(rows - 2));
+        const int page = workdays->viewport()->height() / workdays->rowHeight();
+        QVERIFY(Press(Qt::Key_PageUp));
+        QCOMPARE(copied(), rowText(rows - 2 - page));
+
+        QVERIFY(Press(Qt::Key_Home));
+        QCOMPARE(copied(), rowText(0));
+        QCOMPARE(workdays->verticalScrollBar()->value(), 0);
+        overview->hide();
+    }
+
     // Each list of a long range shows its rows on screen.
     void overviewOfALongRangeShowsItsRows() {
         Started s;
@@ -286,7 +332,7 @@ class TestDiffWindows : public QObject {
             const QPixmap screenshot = overview->grab();
             const QString file = TestDir() + QStringLiteral("/overview_long_range_%1.png").arg(tab);
             QVERIFY(screenshot.save(file));
-            auto* list = pages->currentWidget()->findChild<QTableView*>();
+            auto* list = pages->currentWidget()->findChild<OverviewListView*>();
             QVERIFY(list->model()->rowCount() > 0);
             const QImage rows = PictureOf(screenshot, overview, list->viewport());
             QVERIFY2(CountPixels(rows, IsDarkInk) > 0, qPrintable(list->objectName()));

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -24,6 +23,7 @@
 #include "gui/common/dialogs.h"
 #include "gui/common/picture_icons.h"
 #include "gui/difference/label_progress.h"
+#include "gui/difference/overview_list_view.h"
 #include "gui/difference/overview_model.h"
 
 namespace qw::gui {
@@ -89,19 +89,11 @@ FrmOverviewDiff::FrmOverviewDiff(PickerTexts pickerTexts, QLabel* progressLabel,
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(6, 6, 6, 6);
 
-        auto* view = new QTableView(page);
+        auto* view = new OverviewListView(page);
         view->setObjectName(QLatin1String(entry.viewName));
         models_[i] = new OverviewModel(entry.list, view);
         view->setModel(models_[i]);
-        view->setSelectionBehavior(QAbstractItemView::SelectRows);
-        view->setSelectionMode(QAbstractItemView::SingleSelection);
-        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->setAlternatingRowColors(true);
-        view->setShowGrid(false);
-        view->setWordWrap(false);
-        view->verticalHeader()->hide();
-        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
         view->horizontalHeader()->setHighlightSections(false);
         view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         view->horizontalHeader()->setStretchLastSection(true);
@@ -178,8 +170,8 @@ void FrmOverviewDiff::ClearViews() {
 void FrmOverviewDiff::SetLists(std::shared_ptr<const OverviewLists> lists) {
     lists_ = lists ? std::move(lists) : std::make_shared<OverviewLists>();
     UpdateCountLabels();
-    // A view of millions of rows keeps a size for every row: the lists get their rows only
-    // when the window is shown, so that a calculation alone never pays for them.
+    // The lists get their rows and column widths only when the window is shown, so that a
+    // calculation alone never pays for them.
     rowsShown_ = false;
     if (isVisible()) {
         ShowRows();
@@ -214,7 +206,7 @@ void FrmOverviewDiff::SizeColumns() {
 }
 
 void FrmOverviewDiff::AutoSizeColumn(OverviewList list) {
-    QTableView* view = ListView(list);
+    OverviewListView* view = ListView(list);
     auto* model = view->model();
     const int rows = model->rowCount();
     const QFontMetrics metrics(view->font());
@@ -239,7 +231,7 @@ void FrmOverviewDiff::AutoSizeColumn(OverviewList list) {
 }
 
 void FrmOverviewDiff::FitColumns(std::size_t list) {
-    QTableView* view = views_[list];
+    OverviewListView* view = views_[list];
     std::vector<int> widths = contentWidths_[list];
     if (widths.empty()) return;
     int total = 0;
@@ -298,7 +290,7 @@ void FrmOverviewDiff::SaveToFile() {
 }
 
 bool FrmOverviewDiff::CopySelectedRow(OverviewList list) {
-    QTableView* view = ListView(list);
+    OverviewListView* view = ListView(list);
     const auto selected = view->selectionModel()->selectedRows();
     if (selected.isEmpty()) return false;
     const std::string text =

@@ -17,10 +17,10 @@
 class QLabel;
 class QPushButton;
 class QTabWidget;
-class QTableView;
 
 namespace qw::gui {
 
+class OverviewListView;
 class OverviewModel;
 
 class FrmOverviewDiff : public QDialog {
@@ -48,7 +48,9 @@ class FrmOverviewDiff : public QDialog {
     // Ctrl+C in a list: the selected row. False when nothing was copied.
     bool CopySelectedRow(OverviewList list);
 
-    QTableView* ListView(OverviewList list) const { return views_[static_cast<std::size_t>(list)]; }
+    OverviewListView* ListView(OverviewList list) const {
+        return views_[static_cast<std::size_t>(list)];
+    }
     QLabel* CountLabel(OverviewList list) const { return counts_[static_cast<std::size_t>(list)]; }
 
   protected:
@@ -71,7 +73,7 @@ class FrmOverviewDiff : public QDialog {
     SaveDialogMemory saveMemory_;  // the window's own save dialog
 
     QTabWidget* SSTab1 = nullptr;
-    std::array<QTableView*, kOverviewListCount> views_{};
+    std::array<OverviewListView*, kOverviewListCount> views_{};
     std::array<OverviewModel*, kOverviewListCount> models_{};
     std::array<QLabel*, kOverviewListCount> counts_{};
     // The column widths each list's content asks for.
