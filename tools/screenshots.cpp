@@ -86,11 +86,11 @@ int main(int argc, char** argv) {
 
     // A reversed range: the counts come out negative and red.
     qw::gui::DiffTab& tab = *window.diffTab();
-    tab.cboHolidayRestriction->setCurrentIndex(
-        tab.cboHolidayRestriction->findText(QStringLiteral("Bayern")));
-    tab.txtDatum1->setText(QStringLiteral("31.12.2026"));
-    tab.txtDatum2->setText(QStringLiteral("01.01.2026"));
-    tab.cmdCalc->click();
+    auto* state = tab.findChild<QComboBox*>(QStringLiteral("cboHolidayRestriction"));
+    state->setCurrentIndex(state->findText(QStringLiteral("Bayern")));
+    tab.findChild<QLineEdit*>(QStringLiteral("txtDatum1"))->setText(QStringLiteral("31.12.2026"));
+    tab.findChild<QLineEdit*>(QStringLiteral("txtDatum2"))->setText(QStringLiteral("01.01.2026"));
+    tab.findChild<QPushButton*>(QStringLiteral("cmdCalc"))->click();
     bool ok = Save(window, dir, "difference.png");
 
     window.Tabs()->setCurrentIndex(qw::gui::FrmMain::kHolidayTab);

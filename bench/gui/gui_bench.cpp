@@ -11,12 +11,14 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,14 +26,12 @@
 #include "gui/app/frm_main.h"
 #include "gui/app/startup.h"
 #include "gui/common/app_context.h"
-#include "gui/common/date_line_edit.h"
 #include "gui/common/dialogs.h"
 #include "gui/common/settings_store.h"
 #include "gui/common/unattended_dialogs.h"
 #include "gui/difference/diff_tab.h"
 #include "gui/difference/frm_overview_diff.h"
 #include "gui/difference/overview_list_view.h"
-#include "gui/difference/result_line_edit.h"
 
 namespace {
 
@@ -139,6 +139,17 @@ long PeakKb() {
     return usage.ru_maxrss;
 }
 
+// A control of the difference tab by its object name; the bench stops when it is missing.
+template <typename W>
+W* Control(qw::gui::DiffTab& tab, const char* name) {
+    W* control = tab.findChild<W*>(QLatin1String(name));
+    if (control == nullptr) {
+        std::fprintf(stderr, "gui_bench: no control named %s\n", name);
+        std::exit(1);
+    }
+    return control;
+}
+
 std::unique_ptr<qw::gui::FrmMain> StartedWindow() {
     ForgetSettings();
     auto window = std::make_unique<qw::gui::FrmMain>();
@@ -149,9 +160,10 @@ std::unique_ptr<qw::gui::FrmMain> StartedWindow() {
     if (!WaitFor([&] { return paint.at.has_value(); })) return nullptr;
     qw::gui::DiffTab& tab = *window->diffTab();
     // The state first: choosing it recalculates whatever range the fields hold now.
-    const int bavaria = tab.cboHolidayRestriction->findText(QStringLiteral("Bayern"));
+    auto* state = Control<QComboBox>(tab, "cboHolidayRestriction");
+    const int bavaria = state->findText(QStringLiteral("Bayern"));
     if (bavaria < 0) return nullptr;
-    tab.cboHolidayRestriction->setCurrentIndex(bavaria);
+    state->setCurrentIndex(bavaria);
     QCoreApplication::processEvents();
     return window;
 }
@@ -160,15 +172,16 @@ std::unique_ptr<qw::gui::FrmMain> StartedWindow() {
 std::optional<double> TimeCalculation(qw::gui::FrmMain& window, const QString& start,
                                       const QString& end) {
     qw::gui::DiffTab& tab = *window.diffTab();
-    tab.txtDatum1->setText(start);
-    tab.txtDatum2->setText(end);
-    tab.txtWorkdays->clear();
+    auto* workdays = Control<QLineEdit>(tab, "txtWorkdays");
+    Control<QLineEdit>(tab, "txtDatum1")->setText(start);
+    Control<QLineEdit>(tab, "txtDatum2")->setText(end);
+    workdays->clear();
     QCoreApplication::processEvents();
     QElapsedTimer clock;
     clock.start();
-    tab.cmdCalc->click();
+    Control<QPushButton>(tab, "cmdCalc")->click();
     FirstPaint paint(&window, clock);
-    if (tab.txtWorkdays->text().isEmpty()) return std::nullopt;
+    if (workdays->text().isEmpty()) return std::nullopt;
     window.update();
     if (!WaitFor([&] { return paint.at.has_value(); })) return std::nullopt;
     return *paint.at;
@@ -201,7 +214,7 @@ std::optional<double> TimeOverviewToEnd(qw::gui::FrmMain& window) {
     });
     driver.start(0);
     clock.start();
-    tab.cmdDetails->click();
+    Control<QPushButton>(tab, "cmdDetails")->click();
     driver.stop();
     if (!allRows) return std::nullopt;
     return bottom;

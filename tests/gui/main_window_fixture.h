@@ -55,11 +55,17 @@ inline QString ReadSetting(const char* section, const char* key) {
                                 QStringLiteral("<missing>"));
 }
 
+// The control of this type and object name below `root`; a missing one ends the test run.
 template <typename W>
 W* Find(QWidget* root, const char* name) {
     W* widget = root->findChild<W*>(QString::fromUtf8(name));
     if (widget == nullptr) qFatal("no control named %s", name);
     return widget;
+}
+
+// The radio button of a mode of the difference tab: 0 "bis", 1 "plus", 2 "minus".
+inline QRadioButton* ModeButton(QWidget* tab, int mode) {
+    return Find<QRadioButton>(tab, QStringLiteral("optDiff_%1").arg(mode).toUtf8().constData());
 }
 
 // Replaces the text of a field as the user would: a click into it, select all, delete, and
@@ -86,9 +92,9 @@ struct Started {
     bool IsRed(const char* name) { return Find<ResultLineEdit>(window.get(), name)->IsRed(); }
     // Types both dates and presses "Berechnen".
     void Calculate(const QString& start, const QString& end) {
-        TypeInto(tab().txtDatum1, start);
-        TypeInto(tab().txtDatum2, end);
-        QTest::mouseClick(tab().cmdCalc, Qt::LeftButton);
+        TypeInto(Find<DateLineEdit>(&tab(), "txtDatum1"), start);
+        TypeInto(Find<DateLineEdit>(&tab(), "txtDatum2"), end);
+        QTest::mouseClick(Find<QPushButton>(&tab(), "cmdCalc"), Qt::LeftButton);
     }
 };
 

@@ -61,7 +61,7 @@ class TestBadInput : public QObject {
         auto* picker = Find<QLineEdit>(s.window.get(), field.toUtf8().constData());
         PasteInto(picker, pasted);
         QCOMPARE(picker->text(), pasted);
-        QTest::mouseClick(s.tab().cmdCalc, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(&s.tab(), "cmdCalc"), Qt::LeftButton);
         QCOMPARE(s.dialogs.shown.back().text, QStringLiteral("Kein gültiges Datum"));
         QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("0"));
     }
@@ -87,11 +87,13 @@ class TestBadInput : public QObject {
         QFETCH(QString, message);
         Started s;
         DiffTab& tab = s.tab();
-        QTest::mouseClick(tab.optDiffButtons[static_cast<std::size_t>(mode)], Qt::LeftButton);
-        PasteInto(mode == 1 ? tab.txtPlusDays : tab.txtMinusDays, pasted);
-        QTest::mouseClick(tab.cmdCalc, Qt::LeftButton);
+        QTest::mouseClick(ModeButton(&tab, mode), Qt::LeftButton);
+        PasteInto(mode == 1 ? Find<FilteredLineEdit>(&tab, "txtPlusDays")
+                            : Find<FilteredLineEdit>(&tab, "txtMinusDays"),
+                  pasted);
+        QTest::mouseClick(Find<QPushButton>(&tab, "cmdCalc"), Qt::LeftButton);
         QCOMPARE(s.dialogs.shown.back().text, message);
-        QVERIFY(tab.cmdCalc->isEnabled());
+        QVERIFY(Find<QPushButton>(&tab, "cmdCalc")->isEnabled());
         QVERIFY(s.window->Tabs()->isEnabled());
     }
 
@@ -198,8 +200,8 @@ class TestBadInput : public QObject {
             } else {
                 QVERIFY(s.dialogs.shown.empty());
                 // What the user sets now survives the broken file.
-                s.tab().chkSaveValues->setChecked(true);
-                s.tab().txtDatum1->setText(QStringLiteral("02.03.2004"));
+                Find<QCheckBox>(&s.tab(), "chkSaveValues")->setChecked(true);
+                Find<DateLineEdit>(&s.tab(), "txtDatum1")->setText(QStringLiteral("02.03.2004"));
                 s.window->close();
             }
         }
@@ -214,7 +216,9 @@ class TestBadInput : public QObject {
         Started again;
         QVERIFY(again.ok);
         QVERIFY(again.dialogs.shown.empty());
-        if (starts) QCOMPARE(again.tab().txtDatum1->text(), QStringLiteral("02.03.2004"));
+        if (starts)
+            QCOMPARE(Find<DateLineEdit>(&again.tab(), "txtDatum1")->text(),
+                     QStringLiteral("02.03.2004"));
     }
 
     // Something other than a file at the settings path is never read (a pipe would block
@@ -240,8 +244,8 @@ class TestBadInput : public QObject {
             Started s;
             QVERIFY(s.ok);
             QVERIFY(s.window->isVisible());
-            QCOMPARE(s.tab().chkSaveValues->isChecked(), false);
-            QCOMPARE(s.tab().cboUnit->currentText(), QStringLiteral("Tage"));
+            QCOMPARE(Find<QCheckBox>(&s.tab(), "chkSaveValues")->isChecked(), false);
+            QCOMPARE(Find<QComboBox>(&s.tab(), "cboUnit")->currentText(), QStringLiteral("Tage"));
             s.window->close();
             QCOMPARE(s.dialogs.shown.size(), 1u);
             QCOMPARE(

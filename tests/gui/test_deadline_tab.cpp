@@ -161,7 +161,7 @@ class TestDeadlineTab : public QObject {
     void inputsAreKeptWhenValuesAreSaved() {
         {
             DeadlineWindow w;
-            w.window->diffTab()->chkSaveValues->setChecked(true);
+            Find<QCheckBox>(w.window->diffTab(), "chkSaveValues")->setChecked(true);
             w.Calculate(QStringLiteral("29.02.2004"), QStringLiteral("18"), 3,
                         QStringLiteral("Berlin"));
             Find<QRadioButton>(w.tab(), "optDayBegins")->click();

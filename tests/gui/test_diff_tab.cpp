@@ -80,18 +80,21 @@ class TestDiffTab : public QObject {
         Started s;
         DiffTab& tab = s.tab();
         tab.SetMode(static_cast<qw::DiffMode>(mode));
-        if (!state.isEmpty()) tab.cboHolidayRestriction->setCurrentText(state);
-        TypeInto(mode == 1 ? tab.txtPlusDays : tab.txtMinusDays, count);
-        TypeInto(tab.txtDatum1, start);
-        if (mode == 0) TypeInto(tab.txtDatum2, end);
+        if (!state.isEmpty()) Find<QComboBox>(&tab, "cboHolidayRestriction")->setCurrentText(state);
+        TypeInto(mode == 1 ? Find<FilteredLineEdit>(&tab, "txtPlusDays")
+                           : Find<FilteredLineEdit>(&tab, "txtMinusDays"),
+                 count);
+        TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), start);
+        if (mode == 0) TypeInto(Find<DateLineEdit>(&tab, "txtDatum2"), end);
         const qw::DifferenceResult expected = qw::CalculateDifference(tab.ReadInputs(), nullptr);
-        QTest::mouseClick(tab.cmdCalc, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(&tab, "cmdCalc"), Qt::LeftButton);
         QCOMPARE(expected.outcome, qw::DiffOutcome::Done);
         for (const auto& [field, name] : kFields) {
             QCOMPARE(s.Field(name), Q(expected.Field(field)));
             QCOMPARE(s.IsRed(name), expected.IsRed(field));
         }
-        if (expected.newEndText) QCOMPARE(tab.txtDatum2->text(), Q(*expected.newEndText));
+        if (expected.newEndText)
+            QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum2")->text(), Q(*expected.newEndText));
     }
 
     void knownDifferenceReadsAsTheUserExpects() {
@@ -140,29 +143,29 @@ class TestDiffTab : public QObject {
         QFETCH(bool, unit);
         Started s;
         DiffTab& tab = s.tab();
-        QTest::mouseClick(tab.optDiffButtons[static_cast<std::size_t>(mode)], Qt::LeftButton);
-        QCOMPARE(tab.txtDatum2->isEnabled(), end);
-        QCOMPARE(tab.lblDateFormat->isEnabled(), end);
-        QCOMPARE(tab.txtPlusDays->isEnabled(), plus);
-        QCOMPARE(tab.lblDaysPlus->isEnabled(), plus);
-        QCOMPARE(tab.txtMinusDays->isEnabled(), minus);
-        QCOMPARE(tab.lblDaysMinus->isEnabled(), minus);
-        QCOMPARE(tab.cboUnit->isEnabled(), unit);
+        QTest::mouseClick(ModeButton(&tab, mode), Qt::LeftButton);
+        QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum2")->isEnabled(), end);
+        QCOMPARE(Find<QLabel>(&tab, "lblDateFormat")->isEnabled(), end);
+        QCOMPARE(Find<FilteredLineEdit>(&tab, "txtPlusDays")->isEnabled(), plus);
+        QCOMPARE(Find<QLabel>(&tab, "lblDaysPlus")->isEnabled(), plus);
+        QCOMPARE(Find<FilteredLineEdit>(&tab, "txtMinusDays")->isEnabled(), minus);
+        QCOMPARE(Find<QLabel>(&tab, "lblDaysMinus")->isEnabled(), minus);
+        QCOMPARE(Find<QComboBox>(&tab, "cboUnit")->isEnabled(), unit);
         // With the unit "Tage" working days can be chosen in every mode.
-        QVERIFY(tab.chkPMInWorkdays->isEnabled());
+        QVERIFY(Find<QCheckBox>(&tab, "chkPMInWorkdays")->isEnabled());
     }
 
     void unitOtherThanDaysClearsWorkdayCounting() {
         Started s;
         DiffTab& tab = s.tab();
-        QTest::mouseClick(tab.optDiffButtons[1], Qt::LeftButton);
-        tab.chkPMInWorkdays->setChecked(true);
-        tab.cboUnit->setCurrentIndex(2);  // Monate
-        QVERIFY(!tab.chkPMInWorkdays->isChecked());
-        QVERIFY(!tab.chkPMInWorkdays->isEnabled());
-        tab.cboUnit->setCurrentIndex(0);  // Tage
-        QVERIFY(tab.chkPMInWorkdays->isEnabled());
-        QVERIFY(!tab.chkPMInWorkdays->isChecked());
+        QTest::mouseClick(ModeButton(&tab, 1), Qt::LeftButton);
+        Find<QCheckBox>(&tab, "chkPMInWorkdays")->setChecked(true);
+        Find<QComboBox>(&tab, "cboUnit")->setCurrentIndex(2);  // Monate
+        QVERIFY(!Find<QCheckBox>(&tab, "chkPMInWorkdays")->isChecked());
+        QVERIFY(!Find<QCheckBox>(&tab, "chkPMInWorkdays")->isEnabled());
+        Find<QComboBox>(&tab, "cboUnit")->setCurrentIndex(0);  // Tage
+        QVERIFY(Find<QCheckBox>(&tab, "chkPMInWorkdays")->isEnabled());
+        QVERIFY(!Find<QCheckBox>(&tab, "chkPMInWorkdays")->isChecked());
     }
 
     void keyFiltersBeepAndDrop_data() {
@@ -198,9 +201,9 @@ class TestDiffTab : public QObject {
         QFETCH(QString, kept);
         QFETCH(int, beeps);
         Started s;
-        QTest::mouseClick(s.tab().optDiffButtons[field == "txtMinusDays"  ? 2
-                                                 : field == "txtPlusDays" ? 1
-                                                                          : 0],
+        QTest::mouseClick(ModeButton(&s.tab(), field == "txtMinusDays"  ? 2
+                                               : field == "txtPlusDays" ? 1
+                                                                        : 0),
                           Qt::LeftButton);
         auto* edit = Find<FilteredLineEdit>(s.window.get(), field.toUtf8().constData());
         QSignalSpy rejected(edit, &FilteredLineEdit::keyRejected);
@@ -216,13 +219,14 @@ class TestDiffTab : public QObject {
     void selectorsIgnoreTypedKeys() {
         Started s;
         DiffTab& tab = s.tab();
-        QTest::mouseClick(tab.optDiffButtons[1], Qt::LeftButton);
-        tab.cboUnit->setFocus();
-        QTest::keyClicks(tab.cboUnit, QStringLiteral("Mo"));
-        QCOMPARE(tab.cboUnit->currentText(), QStringLiteral("Tage"));
-        tab.cboHolidayRestriction->setFocus();
-        QTest::keyClicks(tab.cboHolidayRestriction, QStringLiteral("Bay"));
-        QCOMPARE(tab.cboHolidayRestriction->currentText(), QStringLiteral("<Alle einheitlichen>"));
+        QTest::mouseClick(ModeButton(&tab, 1), Qt::LeftButton);
+        Find<QComboBox>(&tab, "cboUnit")->setFocus();
+        QTest::keyClicks(Find<QComboBox>(&tab, "cboUnit"), QStringLiteral("Mo"));
+        QCOMPARE(Find<QComboBox>(&tab, "cboUnit")->currentText(), QStringLiteral("Tage"));
+        Find<QComboBox>(&tab, "cboHolidayRestriction")->setFocus();
+        QTest::keyClicks(Find<QComboBox>(&tab, "cboHolidayRestriction"), QStringLiteral("Bay"));
+        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->currentText(),
+                 QStringLiteral("<Alle einheitlichen>"));
     }
 
     void optionClicksRecalculateButNotWhileLoading() {
@@ -230,16 +234,16 @@ class TestDiffTab : public QObject {
         DiffTab& tab = s.tab();
         s.Calculate(QStringLiteral("14.06.2010"), QStringLiteral("20.06.2010"));
         QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("5"));
-        QTest::mouseClick(tab.chkSixDayWeek, Qt::LeftButton);
+        QTest::mouseClick(Find<QCheckBox>(&tab, "chkSixDayWeek"), Qt::LeftButton);
         QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("6"));
-        TypeInto(tab.txtSubDays, QStringLiteral("2"));
-        QTest::mouseClick(tab.chkSubDays, Qt::LeftButton);
+        TypeInto(Find<FilteredLineEdit>(&tab, "txtSubDays"), QStringLiteral("2"));
+        QTest::mouseClick(Find<QCheckBox>(&tab, "chkSubDays"), Qt::LeftButton);
         QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("4"));
-        tab.cboHolidayRestriction->setCurrentText(QStringLiteral("Bayern"));
+        Find<QComboBox>(&tab, "cboHolidayRestriction")->setCurrentText(QStringLiteral("Bayern"));
         QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("4"));
 
         s.window->IsLoading = true;
-        QTest::mouseClick(tab.chkSixDayWeek, Qt::LeftButton);
+        QTest::mouseClick(Find<QCheckBox>(&tab, "chkSixDayWeek"), Qt::LeftButton);
         QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("4"));
         s.window->IsLoading = false;
     }
@@ -249,54 +253,54 @@ class TestDiffTab : public QObject {
     void optionClicksNeedTheirDates() {
         Started s;
         DiffTab& tab = s.tab();
-        QTest::mouseClick(tab.optDiffButtons[1], Qt::LeftButton);
-        TypeInto(tab.txtPlusDays, QStringLiteral("10"));
-        TypeInto(tab.txtDatum1, QStringLiteral("15.06.2010"));
-        tab.txtDatum2->setText(QStringLiteral("kein"));
-        QTest::mouseClick(tab.chkSubDays, Qt::LeftButton);
-        QCOMPARE(tab.txtDatum2->text(), QStringLiteral("kein"));
-        QTest::mouseClick(tab.chkIncludeStartdate, Qt::LeftButton);
-        QCOMPARE(tab.txtDatum2->text(), QStringLiteral("25.06.2010"));
+        QTest::mouseClick(ModeButton(&tab, 1), Qt::LeftButton);
+        TypeInto(Find<FilteredLineEdit>(&tab, "txtPlusDays"), QStringLiteral("10"));
+        TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), QStringLiteral("15.06.2010"));
+        Find<DateLineEdit>(&tab, "txtDatum2")->setText(QStringLiteral("kein"));
+        QTest::mouseClick(Find<QCheckBox>(&tab, "chkSubDays"), Qt::LeftButton);
+        QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum2")->text(), QStringLiteral("kein"));
+        QTest::mouseClick(Find<QCheckBox>(&tab, "chkIncludeStartdate"), Qt::LeftButton);
+        QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum2")->text(), QStringLiteral("25.06.2010"));
         QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("10"));
     }
 
     void enterKeysCalculate() {
         Started s;
         DiffTab& tab = s.tab();
-        TypeInto(tab.txtDatum1, QStringLiteral("14.06.2010"));
-        TypeInto(tab.txtDatum2, QStringLiteral("21.06.2010"));
-        QTest::keyClick(tab.txtDatum2, Qt::Key_Return);
+        TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), QStringLiteral("14.06.2010"));
+        TypeInto(Find<DateLineEdit>(&tab, "txtDatum2"), QStringLiteral("21.06.2010"));
+        QTest::keyClick(Find<DateLineEdit>(&tab, "txtDatum2"), Qt::Key_Return);
         QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("8"));
         // Enter in the start date presses the default button "Berechnen".
-        TypeInto(tab.txtDatum1, QStringLiteral("15.06.2010"));
-        QTest::keyClick(tab.txtDatum1, Qt::Key_Return);
+        TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), QStringLiteral("15.06.2010"));
+        QTest::keyClick(Find<DateLineEdit>(&tab, "txtDatum1"), Qt::Key_Return);
         QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("7"));
-        TypeInto(tab.txtSubDays, QStringLiteral("1"));
-        tab.chkSubDays->blockSignals(true);
-        tab.chkSubDays->setChecked(true);
-        tab.chkSubDays->blockSignals(false);
-        QTest::keyClick(tab.txtSubDays, Qt::Key_Enter);
+        TypeInto(Find<FilteredLineEdit>(&tab, "txtSubDays"), QStringLiteral("1"));
+        Find<QCheckBox>(&tab, "chkSubDays")->blockSignals(true);
+        Find<QCheckBox>(&tab, "chkSubDays")->setChecked(true);
+        Find<QCheckBox>(&tab, "chkSubDays")->blockSignals(false);
+        QTest::keyClick(Find<FilteredLineEdit>(&tab, "txtSubDays"), Qt::Key_Enter);
         QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("4"));
     }
 
     void inputErrorsShowTheirMessage() {
         Started s;
         DiffTab& tab = s.tab();
-        QTest::mouseClick(tab.optDiffButtons[1], Qt::LeftButton);
-        tab.txtPlusDays->clear();
+        QTest::mouseClick(ModeButton(&tab, 1), Qt::LeftButton);
+        Find<FilteredLineEdit>(&tab, "txtPlusDays")->clear();
         const QString before = s.Field("txtErgebnis");
-        QTest::mouseClick(tab.cmdCalc, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(&tab, "cmdCalc"), Qt::LeftButton);
         QCOMPARE(s.dialogs.shown.back().text, QStringLiteral("Bitte Zahlen eingeben!"));
         QCOMPARE(s.dialogs.shown.back().title, QStringLiteral("Tage?"));
         QCOMPARE(s.Field("txtErgebnis"), before);
-        QVERIFY(tab.txtPlusDays->hasFocus() || QApplication::focusWidget() == nullptr ||
-                !s.window->isActiveWindow());
+        QVERIFY(Find<FilteredLineEdit>(&tab, "txtPlusDays")->hasFocus() ||
+                QApplication::focusWidget() == nullptr || !s.window->isActiveWindow());
 
-        QTest::mouseClick(tab.optDiffButtons[0], Qt::LeftButton);
-        TypeInto(tab.txtDatum1, QStringLiteral("31.02.2010"));
-        QTest::mouseClick(tab.cmdCalc, Qt::LeftButton);
+        QTest::mouseClick(ModeButton(&tab, 0), Qt::LeftButton);
+        TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), QStringLiteral("31.02.2010"));
+        QTest::mouseClick(Find<QPushButton>(&tab, "cmdCalc"), Qt::LeftButton);
         QCOMPARE(s.dialogs.shown.back().text, QStringLiteral("Kein gültiges Datum"));
-        QVERIFY(tab.cmdCalc->isEnabled());
+        QVERIFY(Find<QPushButton>(&tab, "cmdCalc")->isEnabled());
         QVERIFY(s.window->Tabs()->isEnabled());
     }
 
@@ -304,14 +308,14 @@ class TestDiffTab : public QObject {
         SetAppLanguage(qw::Language::English);
         Started s;
         DiffTab& tab = s.tab();
-        QTest::mouseClick(tab.optDiffButtons[1], Qt::LeftButton);
-        tab.txtPlusDays->clear();
-        QTest::mouseClick(tab.cmdCalc, Qt::LeftButton);
+        QTest::mouseClick(ModeButton(&tab, 1), Qt::LeftButton);
+        Find<FilteredLineEdit>(&tab, "txtPlusDays")->clear();
+        QTest::mouseClick(Find<QPushButton>(&tab, "cmdCalc"), Qt::LeftButton);
         QCOMPARE(s.dialogs.shown.back().text, QStringLiteral("Error"));
         QCOMPARE(s.dialogs.shown.back().title, QStringLiteral("QW Date Calculator"));
-        QVERIFY(tab.cmdCalc->isEnabled());
+        QVERIFY(Find<QPushButton>(&tab, "cmdCalc")->isEnabled());
         QVERIFY(s.window->Tabs()->isEnabled());
-        QVERIFY(tab.lblProgress->isHidden());
+        QVERIFY(Find<QLabel>(&tab, "lblProgress")->isHidden());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
@@ -319,25 +323,25 @@ class TestDiffTab : public QObject {
         Started s;
         DiffTab& tab = s.tab();
         s.Calculate(QStringLiteral("21.06.2010"), QStringLiteral("14.06.2010"));
-        tab.chkSixDayWeek->setChecked(true);
-        tab.chkSaveValues->setChecked(true);
+        Find<QCheckBox>(&tab, "chkSixDayWeek")->setChecked(true);
+        Find<QCheckBox>(&tab, "chkSaveValues")->setChecked(true);
 
         s.dialogs.yesNoAnswers = {false};
-        QTest::mouseClick(tab.cmdResetValues, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(&tab, "cmdResetValues"), Qt::LeftButton);
         QCOMPARE(s.dialogs.shown.back().text,
                  QStringLiteral("Wirklich alle eingegebenen Werte löschen?"));
         QCOMPARE(s.dialogs.shown.back().title, QStringLiteral("Werte löschen"));
         QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("-8"));
-        QVERIFY(tab.chkSixDayWeek->isChecked());
+        QVERIFY(Find<QCheckBox>(&tab, "chkSixDayWeek")->isChecked());
 
         s.dialogs.yesNoAnswers = {true};
-        QTest::mouseClick(tab.cmdResetValues, Qt::LeftButton);
-        QCOMPARE(tab.txtDatum1->text(), QStringLiteral("15.06.2010"));
-        QCOMPARE(tab.txtDatum2->text(), QStringLiteral("15.06.2010"));
+        QTest::mouseClick(Find<QPushButton>(&tab, "cmdResetValues"), Qt::LeftButton);
+        QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum1")->text(), QStringLiteral("15.06.2010"));
+        QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum2")->text(), QStringLiteral("15.06.2010"));
         QCOMPARE(tab.Mode(), qw::DiffMode::Until);
-        QVERIFY(!tab.chkSixDayWeek->isChecked());
-        QVERIFY(!tab.chkSaveValues->isChecked());
-        QVERIFY(tab.chkIncludeStartdate->isChecked());
+        QVERIFY(!Find<QCheckBox>(&tab, "chkSixDayWeek")->isChecked());
+        QVERIFY(!Find<QCheckBox>(&tab, "chkSaveValues")->isChecked());
+        QVERIFY(Find<QCheckBox>(&tab, "chkIncludeStartdate")->isChecked());
         for (const char* name :
              {"txtErgebnis", "txtJahre", "txtWorkdays", "txtBridgingDaysResult"}) {
             QCOMPARE(s.Field(name), QStringLiteral("0"));
@@ -355,27 +359,28 @@ class TestDiffTab : public QObject {
         Started s;
         DiffTab& tab = s.tab();
         tab.SetProgressInterval(20);
-        TypeInto(tab.txtDatum1, QStringLiteral("01.01.0100"));
-        TypeInto(tab.txtDatum2, QStringLiteral("31.12.9999"));
+        TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), QStringLiteral("01.01.0100"));
+        TypeInto(Find<DateLineEdit>(&tab, "txtDatum2"), QStringLiteral("31.12.9999"));
         bool sawUnlocked = false;
         QTimer probe;
         connect(&probe, &QTimer::timeout, this, [&] {
             if (!tab.IsCalculating()) return;
-            const bool locked = !s.window->Tabs()->isEnabled() && !tab.cmdCalc->isEnabled() &&
+            const bool locked = !s.window->Tabs()->isEnabled() &&
+                                !Find<QPushButton>(&tab, "cmdCalc")->isEnabled() &&
                                 QApplication::overrideCursor() != nullptr;
             if (!locked) sawUnlocked = true;
         });
         probe.start(1);
         QElapsedTimer clock;
         clock.start();
-        QTest::mouseClick(tab.cmdCalc, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(&tab, "cmdCalc"), Qt::LeftButton);
         qInfo("whole range through the window (progress every 20 ms): %lld ms",
               static_cast<long long>(clock.elapsed()));
         QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("3615900"));
         QVERIFY(!sawUnlocked);
         QVERIFY(s.window->Tabs()->isEnabled());
-        QVERIFY(tab.cmdCalc->isEnabled());
-        QVERIFY(tab.lblProgress->isHidden());
+        QVERIFY(Find<QPushButton>(&tab, "cmdCalc")->isEnabled());
+        QVERIFY(Find<QLabel>(&tab, "lblProgress")->isHidden());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QCOMPARE(tab.OverviewWindow()->Lists().RowCount(qw::OverviewList::Sundays), 516557u);
 
@@ -411,22 +416,23 @@ class TestDiffTab : public QObject {
     void closingDuringACalculationWaitsForItsEnd() {
         Started s;
         DiffTab& tab = s.tab();
-        tab.chkSaveValues->setChecked(true);
+        Find<QCheckBox>(&tab, "chkSaveValues")->setChecked(true);
         tab.SetProgressInterval(20);  // let the window system in often
-        TypeInto(tab.txtDatum1, QStringLiteral("01.01.0100"));
-        TypeInto(tab.txtDatum2, QStringLiteral("31.12.9999"));
+        TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), QStringLiteral("01.01.0100"));
+        TypeInto(Find<DateLineEdit>(&tab, "txtDatum2"), QStringLiteral("31.12.9999"));
         bool closedWhileRunning = false;
         QString progressSeen;
         QTimer probe;
         connect(&probe, &QTimer::timeout, this, [&] {
             if (!tab.IsCalculating() || closedWhileRunning) return;
-            if (tab.lblProgress->isVisible()) progressSeen = tab.lblProgress->text();
+            if (Find<QLabel>(&tab, "lblProgress")->isVisible())
+                progressSeen = Find<QLabel>(&tab, "lblProgress")->text();
             closedWhileRunning = true;
             s.window->close();
             QVERIFY(s.window->isVisible());
         });
         probe.start(1);
-        QTest::mouseClick(tab.cmdCalc, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(&tab, "cmdCalc"), Qt::LeftButton);
         probe.stop();
         if (!closedWhileRunning) QSKIP("the calculation ended before the window could be closed");
         QVERIFY2(progressSeen.startsWith(QStringLiteral("Berechne ")), qPrintable(progressSeen));
@@ -453,22 +459,24 @@ class TestDiffTab : public QObject {
     void calendarDropDownPutsTheChosenDay() {
         Started s;
         DiffTab& tab = s.tab();
-        tab.txtDatum2->ShowCalendarPopup();
-        QCalendarWidget* calendar = tab.txtDatum2->CalendarPopup();
+        Find<DateLineEdit>(&tab, "txtDatum2")->ShowCalendarPopup();
+        QCalendarWidget* calendar = Find<DateLineEdit>(&tab, "txtDatum2")->CalendarPopup();
         QVERIFY(calendar->isVisible());
         QCOMPARE(calendar->selectedDate(), QDate(2010, 6, 15));
         QVERIFY(calendar->window()->grab().save(TestDir() + QStringLiteral("/date_popup.png")));
         calendar->setSelectedDate(QDate(2010, 12, 24));
         QTest::keyClick(calendar->findChild<QTableView*>(), Qt::Key_Return);
-        QCOMPARE(tab.txtDatum2->text(), QStringLiteral("24.12.2010"));
+        QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum2")->text(), QStringLiteral("24.12.2010"));
         QVERIFY(!calendar->isVisible());
-        QCOMPARE(tab.txtEndDate->text(), QStringLiteral("Freitag, 24. Dezember 2010"));
+        QCOMPARE(Find<ResultLineEdit>(&tab, "txtEndDate")->text(),
+                 QStringLiteral("Freitag, 24. Dezember 2010"));
     }
 
     // An end before the start: the screen shows the counts in red, the dates in black.
     void reversedRangeIsShownInRed() {
         Started s;
-        s.tab().cboHolidayRestriction->setCurrentText(QStringLiteral("Bayern"));
+        Find<QComboBox>(&s.tab(), "cboHolidayRestriction")
+            ->setCurrentText(QStringLiteral("Bayern"));
         s.Calculate(QStringLiteral("24.12.2011"), QStringLiteral("01.06.2010"));
         const QPixmap screenshot = s.window->grab();
         const QString file = TestDir() + QStringLiteral("/diff_tab_red.png");
@@ -479,7 +487,8 @@ class TestDiffTab : public QObject {
                 PictureOf(screenshot, s.window.get(), Find<ResultLineEdit>(s.window.get(), name));
             QVERIFY2(CountPixels(field, IsRedInk) > 0, name);
         }
-        const QImage start = PictureOf(screenshot, s.window.get(), s.tab().txtStartDate);
+        const QImage start =
+            PictureOf(screenshot, s.window.get(), Find<ResultLineEdit>(&s.tab(), "txtStartDate"));
         QCOMPARE(CountPixels(start, IsRedInk), 0);
         QVERIFY(CountPixels(start, IsDarkInk) > 0);
     }

@@ -106,7 +106,7 @@ class TestDiffWindows : public QObject {
         const QVariant colour = holidays->model()->index(0, 0).data(Qt::ForegroundRole);
         QCOMPARE(colour.value<QBrush>().color(), QColor(255, 0, 0));
         overview->hide();
-        QTest::mouseClick(s.tab().chkOnlyHolidaysNotSaturday, Qt::LeftButton);
+        QTest::mouseClick(Find<QCheckBox>(&s.tab(), "chkOnlyHolidaysNotSaturday"), Qt::LeftButton);
         overview->show();
         QVERIFY(!holidays->model()->index(0, 0).data(Qt::ForegroundRole).isValid());
         overview->hide();
@@ -117,7 +117,7 @@ class TestDiffWindows : public QObject {
         s.Calculate(QStringLiteral("20.12.2010"), QStringLiteral("31.12.2010"));
         FrmOverviewDiff* overview = s.tab().OverviewWindow();
         // The period line takes the pickers as they stand now.
-        TypeInto(s.tab().txtDatum1, QStringLiteral("1.12.2010"));
+        TypeInto(Find<DateLineEdit>(&s.tab(), "txtDatum1"), QStringLiteral("1.12.2010"));
         QTest::mouseClick(Find<QPushButton>(overview, "cmdDiffToClipboard"), Qt::LeftButton);
         const std::string expected = qw::BuildOverviewText(overview->Lists(), "1.12.2010",
                                                            "31.12.2010", qw::Language::German);
@@ -134,7 +134,7 @@ class TestDiffWindows : public QObject {
         QCOMPARE(s.dialogs.shown.back().text, QStringLiteral("Textdateien (*.txt)|*.txt"));
         QCOMPARE(FileBytes(file), Bytes(qw::OverviewFileBytes(overview->Lists(), "1.12.2010",
                                                               "31.12.2010", qw::Language::German)));
-        QVERIFY(s.tab().lblProgress->isHidden());  // shown only while it saves
+        QVERIFY(Find<QLabel>(&s.tab(), "lblProgress")->isHidden());  // shown only while it saves
         // The window's own dialog remembers the file; the main window's does not know it.
         s.dialogs.saveAnswers = {std::nullopt};
         QTest::mouseClick(Find<QPushButton>(overview, "cmdSave"), Qt::LeftButton);
@@ -153,7 +153,7 @@ class TestDiffWindows : public QObject {
         QVERIFY(!QFile::exists(file));
 
         s.dialogs.saveAnswers = {file};
-        QTest::mouseClick(s.tab().cmdSaveDiffValues, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(&s.tab(), "cmdSaveDiffValues"), Qt::LeftButton);
         QCOMPARE(s.dialogs.Count(QStringLiteral("message")), 2);
     }
 
@@ -192,7 +192,7 @@ class TestDiffWindows : public QObject {
             escHid = !overview->isVisible();
             if (!escHid) overview->hide();
         });
-        QTest::mouseClick(s.tab().cmdDetails, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(&s.tab(), "cmdDetails"), Qt::LeftButton);
         QVERIFY(wasModal);
         QVERIFY(escHid);
         QVERIFY(s.window->isVisible());  // Esc in the overview does not end the program
@@ -214,10 +214,10 @@ class TestDiffWindows : public QObject {
             wasModal = history->isVisible() && QApplication::activeModalWidget() == history;
             QTest::mouseClick(Find<QPushButton>(history, "cmdUnload"), Qt::LeftButton);
         });
-        QTest::mouseClick(s.tab().cmdHistory, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(&s.tab(), "cmdHistory"), Qt::LeftButton);
         QVERIFY(wasModal);
         QVERIFY(!history->isVisible());
-        QTest::mouseDClick(s.tab().txtHierarchical, Qt::LeftButton);
+        QTest::mouseDClick(Find<ResultLineEdit>(&s.tab(), "txtHierarchical"), Qt::LeftButton);
         QVERIFY(history->isVisible());
         QVERIFY(history->grab().save(TestDir() + QStringLiteral("/history.png")));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -238,7 +238,7 @@ class TestDiffWindows : public QObject {
     void reportCopyAndSaveShareTheMainSaveDialog() {
         Started s;
         s.Calculate(QStringLiteral("21.06.2010"), QStringLiteral("14.06.2010"));
-        QTest::mouseClick(s.tab().cmdDiffToClipboard, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(&s.tab(), "cmdDiffToClipboard"), Qt::LeftButton);
         const QStringList lines = Clipboard().split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 15);
         QCOMPARE(lines[0], QStringLiteral("Startdatum: 21.06.2010 (Montag, 21. Juni 2010)"));
@@ -247,13 +247,13 @@ class TestDiffWindows : public QObject {
 
         const QString file = TestDir() + QStringLiteral("/report.txt");
         s.dialogs.saveAnswers = {file};
-        QTest::mouseClick(s.tab().cmdSaveDiffValues, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(&s.tab(), "cmdSaveDiffValues"), Qt::LeftButton);
         QCOMPARE(FileBytes(file), Bytes(qw::ToWindows1252(S(Clipboard()) + "\r\n")));
         QCOMPARE(s.window->saveMemory().lastFileName, file);
         // The next save of the main window opens with that name; cancelling writes nothing.
         QFile::remove(file);
         s.dialogs.saveAnswers = {std::nullopt};
-        QTest::mouseClick(s.tab().cmdSaveDiffValues, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(&s.tab(), "cmdSaveDiffValues"), Qt::LeftButton);
         QCOMPARE(s.dialogs.shown.back().title, file);
         QVERIFY(!QFile::exists(file));
     }
@@ -262,7 +262,7 @@ class TestDiffWindows : public QObject {
         SetAppLanguage(qw::Language::English);
         Started s;
         s.Calculate(QStringLiteral("15.06.2000"), QStringLiteral("01.01.2010"));
-        QTest::mouseClick(s.tab().cmdDiffToClipboard, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(&s.tab(), "cmdDiffToClipboard"), Qt::LeftButton);
         QVERIFY(Clipboard().startsWith(QStringLiteral("Start date: 15.06.2000 (")));
         QVERIFY(Clipboard().contains(QStringLiteral("\r\nDifference in years: 9,55\r\n")));
     }
@@ -316,7 +316,8 @@ class TestDiffWindows : public QObject {
     // Each list of a long range shows its rows on screen.
     void overviewOfALongRangeShowsItsRows() {
         Started s;
-        s.tab().cboHolidayRestriction->setCurrentText(QStringLiteral("Bayern"));
+        Find<QComboBox>(&s.tab(), "cboHolidayRestriction")
+            ->setCurrentText(QStringLiteral("Bayern"));
         s.Calculate(QStringLiteral("01.01.0100"), QStringLiteral("31.12.9999"));
         FrmOverviewDiff* overview = s.tab().OverviewWindow();
         QElapsedTimer clock;

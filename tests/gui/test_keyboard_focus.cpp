@@ -84,7 +84,7 @@ class TestKeyboardFocus : public QObject {
         QFETCH(QString, expected);
         Started s;
         ShowTab(*s.window, tab);
-        if (mode != 0) ClickOn(s.tab().optDiffButtons[static_cast<std::size_t>(mode)]);
+        if (mode != 0) ClickOn(ModeButton(&s.tab(), mode));
         auto* field = Find<QLineEdit>(s.window.get(), control.toUtf8().constData());
         if (byTab) {
             QVERIFY2(TabInto(field), "Tab does not reach the field");
@@ -100,32 +100,33 @@ class TestKeyboardFocus : public QObject {
     void enterInTheEndDateCalculates() {
         Started s;
         DiffTab& tab = s.tab();
-        ClickOn(tab.txtDatum1);
+        ClickOn(Find<DateLineEdit>(&tab, "txtDatum1"));
         QVERIFY(ReplaceText(QStringLiteral("15.06.2000")));
-        ClickOn(tab.txtDatum2);
+        ClickOn(Find<DateLineEdit>(&tab, "txtDatum2"));
         QVERIFY(ReplaceText(QStringLiteral("01.01.2010")));
         QVERIFY(Press(Qt::Key_Return));
         QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("3488"));
         QCOMPARE(s.window->Tabs()->currentIndex(), static_cast<int>(FrmMain::kDiffTab));
-        QVERIFY(HasKeyboardFocus(tab.txtDatum2));
+        QVERIFY(HasKeyboardFocus(Find<DateLineEdit>(&tab, "txtDatum2")));
     }
 
     void unitSelectorOpensOnEveryClickAndKeepsTheFocus() {
         Started s;
         DiffTab& tab = s.tab();
-        ClickOn(tab.optDiffButtons[1]);
+        ClickOn(ModeButton(&tab, 1));
         for (const char* unit : {"Monate", "Wochen", "Jahre", "Tage"}) {
-            QVERIFY2(ChooseFromList(tab.cboUnit, QString::fromUtf8(unit)), unit);
-            QVERIFY2(HasKeyboardFocus(tab.cboUnit), unit);
+            QVERIFY2(ChooseFromList(Find<QComboBox>(&tab, "cboUnit"), QString::fromUtf8(unit)),
+                     unit);
+            QVERIFY2(HasKeyboardFocus(Find<QComboBox>(&tab, "cboUnit")), unit);
         }
         // Reached with Tab the list opens by itself; the keys choose in it.
-        QVERIFY(TabInto(tab.cboUnit));
-        QVERIFY(tab.cboUnit->view()->isVisible());
+        QVERIFY(TabInto(Find<QComboBox>(&tab, "cboUnit")));
+        QVERIFY(Find<QComboBox>(&tab, "cboUnit")->view()->isVisible());
         QVERIFY(Press(Qt::Key_Down));
         QVERIFY(Press(Qt::Key_Return));
-        QCOMPARE(tab.cboUnit->currentText(), QStringLiteral("Wochen"));
-        QVERIFY(HasKeyboardFocus(tab.cboUnit));
-        QVERIFY(!tab.chkPMInWorkdays->isEnabled());
+        QCOMPARE(Find<QComboBox>(&tab, "cboUnit")->currentText(), QStringLiteral("Wochen"));
+        QVERIFY(HasKeyboardFocus(Find<QComboBox>(&tab, "cboUnit")));
+        QVERIFY(!Find<QCheckBox>(&tab, "chkPMInWorkdays")->isEnabled());
     }
 
     // Tab walks the controls in the order they stand on the screen and passes over the

@@ -45,53 +45,62 @@ class TestLawByYear : public QObject {
     void hamburgCountsReformationstagSince2018() {
         Started s;
         DiffTab& tab = s.tab();
-        QCOMPARE(tab.chkLawByYear->text(), QStringLiteral("Landesrecht nach Jahr"));
-        QVERIFY(!tab.chkLawByYear->toolTip().isEmpty());
-        tab.cboHolidayRestriction->setCurrentText(QStringLiteral("Hamburg"));
+        QCOMPARE(Find<QCheckBox>(&tab, "chkLawByYear")->text(),
+                 QStringLiteral("Landesrecht nach Jahr"));
+        QVERIFY(!Find<QCheckBox>(&tab, "chkLawByYear")->toolTip().isEmpty());
+        Find<QComboBox>(&tab, "cboHolidayRestriction")->setCurrentText(QStringLiteral("Hamburg"));
         s.Calculate(QStringLiteral("01.01.2025"), QStringLiteral("31.12.2025"));
         QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("252"));
 
-        QTest::mouseClick(tab.chkLawByYear, Qt::LeftButton);
-        QVERIFY(tab.chkLawByYear->isChecked());
-        ChooseByKeys(s.window.get(), tab.cboHolidayRestriction, QStringLiteral("Hamburg"));
-        QCOMPARE(tab.cboHolidayRestriction->currentText(), QStringLiteral("Hamburg"));
+        QTest::mouseClick(Find<QCheckBox>(&tab, "chkLawByYear"), Qt::LeftButton);
+        QVERIFY(Find<QCheckBox>(&tab, "chkLawByYear")->isChecked());
+        ChooseByKeys(s.window.get(), Find<QComboBox>(&tab, "cboHolidayRestriction"),
+                     QStringLiteral("Hamburg"));
+        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->currentText(),
+                 QStringLiteral("Hamburg"));
         QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("251"));  // recalculated by the choice
         QCOMPARE(s.Field("txtFeiertageErgebnis"), QStringLiteral("10"));
-        QVERIFY(tab.cboHolidayRestriction->toolTip().contains(QStringLiteral("1991")));
+        QVERIFY(Find<QComboBox>(&tab, "cboHolidayRestriction")
+                    ->toolTip()
+                    .contains(QStringLiteral("1991")));
     }
 
     void selectorListsTheEntriesOfEachMode() {
         Started s;
         DiffTab& tab = s.tab();
-        const QStringList fixed = Entries(tab.cboHolidayRestriction);
+        const QStringList fixed = Entries(Find<QComboBox>(&tab, "cboHolidayRestriction"));
         QCOMPARE(fixed.size(), 20);
-        tab.cboHolidayRestriction->setCurrentText(QStringLiteral("Sachsen (+ Fronleichnam)"));
+        Find<QComboBox>(&tab, "cboHolidayRestriction")
+            ->setCurrentText(QStringLiteral("Sachsen (+ Fronleichnam)"));
 
-        QTest::mouseClick(tab.chkLawByYear, Qt::LeftButton);
-        const QStringList law = Entries(tab.cboHolidayRestriction);
+        QTest::mouseClick(Find<QCheckBox>(&tab, "chkLawByYear"), Qt::LeftButton);
+        const QStringList law = Entries(Find<QComboBox>(&tab, "cboHolidayRestriction"));
         QCOMPARE(law.size(), 21);
         QCOMPARE(law.front(), QString::fromUtf8("Alle Länder gemeinsam"));
         QVERIFY(law.contains(QStringLiteral("Augsburg")));
         QVERIFY(law.contains(QStringLiteral("Rheinland-Pfalz")));
-        QCOMPARE(tab.cboHolidayRestriction->currentIndex(), 0);
-        tab.cboHolidayRestriction->setCurrentText(QStringLiteral("Berlin"));
+        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->currentIndex(), 0);
+        Find<QComboBox>(&tab, "cboHolidayRestriction")->setCurrentText(QStringLiteral("Berlin"));
 
         // Unticked: the 20 entries exactly as before, and the entry chosen there.
-        QTest::mouseClick(tab.chkLawByYear, Qt::LeftButton);
-        QCOMPARE(Entries(tab.cboHolidayRestriction), fixed);
-        QCOMPARE(tab.cboHolidayRestriction->currentText(),
+        QTest::mouseClick(Find<QCheckBox>(&tab, "chkLawByYear"), Qt::LeftButton);
+        QCOMPARE(Entries(Find<QComboBox>(&tab, "cboHolidayRestriction")), fixed);
+        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->currentText(),
                  QStringLiteral("Sachsen (+ Fronleichnam)"));
-        QTest::mouseClick(tab.chkLawByYear, Qt::LeftButton);
-        QCOMPARE(tab.cboHolidayRestriction->currentText(), QStringLiteral("Berlin"));
+        QTest::mouseClick(Find<QCheckBox>(&tab, "chkLawByYear"), Qt::LeftButton);
+        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->currentText(),
+                 QStringLiteral("Berlin"));
     }
 
     void theOptionsAreStoredAndRestored() {
         {
             Started first;
             DiffTab& tab = first.tab();
-            tab.cboHolidayRestriction->setCurrentText(QStringLiteral("Hessen"));
-            QTest::mouseClick(tab.chkLawByYear, Qt::LeftButton);
-            tab.cboHolidayRestriction->setCurrentText(QStringLiteral("Augsburg"));
+            Find<QComboBox>(&tab, "cboHolidayRestriction")
+                ->setCurrentText(QStringLiteral("Hessen"));
+            QTest::mouseClick(Find<QCheckBox>(&tab, "chkLawByYear"), Qt::LeftButton);
+            Find<QComboBox>(&tab, "cboHolidayRestriction")
+                ->setCurrentText(QStringLiteral("Augsburg"));
             first.window->close();
         }
         QCOMPARE(ReadSetting("Options", "LawByYear"), QStringLiteral("1"));
@@ -100,10 +109,12 @@ class TestLawByYear : public QObject {
 
         Started second;
         DiffTab& tab = second.tab();
-        QVERIFY(tab.chkLawByYear->isChecked());
-        QCOMPARE(tab.cboHolidayRestriction->currentText(), QStringLiteral("Augsburg"));
-        QTest::mouseClick(tab.chkLawByYear, Qt::LeftButton);
-        QCOMPARE(tab.cboHolidayRestriction->currentText(), QStringLiteral("Hessen"));
+        QVERIFY(Find<QCheckBox>(&tab, "chkLawByYear")->isChecked());
+        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->currentText(),
+                 QStringLiteral("Augsburg"));
+        QTest::mouseClick(Find<QCheckBox>(&tab, "chkLawByYear"), Qt::LeftButton);
+        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->currentText(),
+                 QStringLiteral("Hessen"));
     }
 
     void anUnknownStoredCodeIsSkipped() {
@@ -111,8 +122,8 @@ class TestLawByYear : public QObject {
         Started s;
         QVERIFY(s.ok);
         DiffTab& tab = s.tab();
-        QVERIFY(tab.chkLawByYear->isChecked());
-        QCOMPARE(tab.cboHolidayRestriction->currentText(),
+        QVERIFY(Find<QCheckBox>(&tab, "chkLawByYear")->isChecked());
+        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->currentText(),
                  QString::fromUtf8("Alle Länder gemeinsam"));
     }
 
@@ -121,8 +132,8 @@ class TestLawByYear : public QObject {
         FrmMain main;
         QVERIFY(RunStartupSequence(main));
         DiffTab& tab = *main.diffTab();
-        tab.chkLawByYear->setChecked(true);
-        tab.cboHolidayRestriction->setCurrentText(QStringLiteral("Berlin"));
+        Find<QCheckBox>(&tab, "chkLawByYear")->setChecked(true);
+        Find<QComboBox>(&tab, "cboHolidayRestriction")->setCurrentText(QStringLiteral("Berlin"));
         QString title;
         QStringList names;
         QTimer::singleShot(0, [&] {
@@ -134,7 +145,7 @@ class TestLawByYear : public QObject {
                 names << list->topLevelItem(i)->text(1);
             modal->findChild<QPushButton*>(QStringLiteral("cmdQuit"))->click();
         });
-        QTest::mouseClick(tab.cmdShowAllSelectedHolidays, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(&tab, "cmdShowAllSelectedHolidays"), Qt::LeftButton);
         QCOMPARE(title, QString::fromUtf8("Feiertage für Berlin"));
         QCOMPARE(names.size(), 11);
         QVERIFY(names.contains(QStringLiteral("Internationaler Frauentag")));

@@ -28,7 +28,7 @@ struct PlannerWindow : Started {
 
     PlannerWindow() { calendar = Find<RangeCalendar>(window.get(), "MonthView1"); }
     void ChooseEntry(const char* entry) {
-        QComboBox* box = tab().cboHolidayRestriction;
+        QComboBox* box = Find<QComboBox>(&tab(), "cboHolidayRestriction");
         box->setCurrentIndex(box->findText(QString::fromUtf8(entry)));
     }
     void ShowCalendarAt(const char* date) {
@@ -109,8 +109,8 @@ class TestLeavePlanner : public QObject {
         QVERIFY(w.calendar->markOn(dayOfPrayer) != CalendarMark::Holiday);
 
         w.window->Tabs()->setCurrentIndex(FrmMain::kDiffTab);
-        QTest::mouseClick(w.tab().chkLawByYear, Qt::LeftButton);
-        QVERIFY(w.tab().chkLawByYear->isChecked());
+        QTest::mouseClick(Find<QCheckBox>(&w.tab(), "chkLawByYear"), Qt::LeftButton);
+        QVERIFY(Find<QCheckBox>(&w.tab(), "chkLawByYear")->isChecked());
         w.ChooseEntry("Hessen");
         w.ShowCalendarAt("01.11.1994");
         QCOMPARE(w.calendar->markOn(dayOfPrayer), CalendarMark::Holiday);
@@ -119,7 +119,7 @@ class TestLeavePlanner : public QObject {
 
         // Unticked again: back to the fixed table at once.
         w.window->Tabs()->setCurrentIndex(FrmMain::kDiffTab);
-        QTest::mouseClick(w.tab().chkLawByYear, Qt::LeftButton);
+        QTest::mouseClick(Find<QCheckBox>(&w.tab(), "chkLawByYear"), Qt::LeftButton);
         QVERIFY(w.calendar->markOn(dayOfPrayer) != CalendarMark::Holiday);
     }
 

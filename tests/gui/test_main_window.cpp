@@ -68,22 +68,23 @@ class TestMainWindow : public QObject {
     void pictureButtonsSwitchToTheCalendar() {
         Started s;
         DiffTab& tab = s.tab();
-        TypeInto(tab.txtDatum1, QStringLiteral("kein"));
-        QTest::mouseClick(tab.imgDate1, Qt::LeftButton);
+        TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), QStringLiteral("kein"));
+        QTest::mouseClick(Find<QPushButton>(&tab, "imgDate1"), Qt::LeftButton);
         QCOMPARE(s.window->Tabs()->currentIndex(), 0);  // no date, nothing happens
-        TypeInto(tab.txtDatum1, QStringLiteral("24.12.2006"));
-        QTest::mouseClick(tab.imgDate1, Qt::LeftButton);
+        TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), QStringLiteral("24.12.2006"));
+        QTest::mouseClick(Find<QPushButton>(&tab, "imgDate1"), Qt::LeftButton);
         QCOMPARE(s.window->Tabs()->currentIndex(), 2);
         s.window->Tabs()->setCurrentIndex(0);
-        QTest::mouseClick(tab.imgDate2, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(&tab, "imgDate2"), Qt::LeftButton);
         QCOMPARE(s.window->Tabs()->currentIndex(), 2);
-        QCOMPARE(tab.imgDate2->toolTip(), QStringLiteral("Zeige im Kalender"));
+        QCOMPARE(Find<QPushButton>(&tab, "imgDate2")->toolTip(),
+                 QStringLiteral("Zeige im Kalender"));
     }
 
     void aRangeTheCalendarCannotShowIsReported() {
         Started s;
         s.Calculate(QStringLiteral("21.06.2010"), QStringLiteral("14.06.2010"));
-        QTest::mouseClick(s.tab().cmdShowInCalendar, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(&s.tab(), "cmdShowInCalendar"), Qt::LeftButton);
         QCOMPARE(s.window->Tabs()->currentIndex(), 2);
         QCOMPARE(s.dialogs.shown.back().text, T(qw::TextId::PeriodNotShown));
         QCOMPARE(s.dialogs.shown.back().title, QStringLiteral("Zeitraum?"));
@@ -95,8 +96,9 @@ class TestMainWindow : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
         s.Calculate(QStringLiteral("15.06.2000"), QStringLiteral("01.01.2010"));
         // Clicked: Tab passes over the result fields.
-        ClickOn(s.tab().txtJahre);
-        QTRY_COMPARE(s.tab().txtJahre->selectedText(), QStringLiteral("9,55"));
+        ClickOn(Find<ResultLineEdit>(&s.tab(), "txtJahre"));
+        QTRY_COMPARE(Find<ResultLineEdit>(&s.tab(), "txtJahre")->selectedText(),
+                     QStringLiteral("9,55"));
     }
 
     void backToTheDifferenceTabFocusesTheStartDate() {
@@ -105,14 +107,14 @@ class TestMainWindow : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
         s.window->Tabs()->setCurrentIndex(3);
         s.window->Tabs()->setCurrentIndex(0);
-        QVERIFY(s.tab().txtDatum1->hasFocus());
+        QVERIFY(Find<DateLineEdit>(&s.tab(), "txtDatum1")->hasFocus());
     }
 
     void closingStoresTheSettingsAndClosesTheSideWindows() {
         Started s;
-        s.tab().chkSixDayWeek->setChecked(true);
+        Find<QCheckBox>(&s.tab(), "chkSixDayWeek")->setChecked(true);
         s.tab().HistoryWindow()->show();
-        QTest::keyClick(s.tab().txtPlusDays, Qt::Key_Escape);
+        QTest::keyClick(Find<FilteredLineEdit>(&s.tab(), "txtPlusDays"), Qt::Key_Escape);
         QVERIFY(!s.window->isVisible());
         QVERIFY(!s.tab().HistoryWindow()->isVisible());
         QCOMPARE(ReadSetting("Options", "SixDayWeek"), QStringLiteral("1"));
@@ -120,7 +122,7 @@ class TestMainWindow : public QObject {
 
     void theCancelButtonEndsTheProgram() {
         Started s;
-        QTest::mouseClick(s.tab().cmdCancel, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(&s.tab(), "cmdCancel"), Qt::LeftButton);
         QVERIFY(!s.window->isVisible());
         QCOMPARE(ReadSetting("Options", "ShowCalcInfo"), QStringLiteral("1"));
     }

@@ -35,23 +35,28 @@ class TestSettings : public QObject {
         Started s;
         QVERIFY(s.ok);
         DiffTab& tab = s.tab();
-        QCOMPARE(tab.txtDatum1->text(), QStringLiteral("15.06.2010"));
-        QCOMPARE(tab.txtDatum2->text(), QStringLiteral("15.06.2010"));
+        QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum1")->text(), QStringLiteral("15.06.2010"));
+        QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum2")->text(), QStringLiteral("15.06.2010"));
         QCOMPARE(tab.Mode(), qw::DiffMode::Until);
-        QCOMPARE(tab.txtPlusDays->text(), QStringLiteral("0"));
-        QCOMPARE(tab.txtMinusDays->text(), QStringLiteral("0"));
-        QCOMPARE(tab.cboUnit->currentText(), QStringLiteral("Tage"));
-        QCOMPARE(tab.cboHolidayRestriction->currentText(), QStringLiteral("<Alle einheitlichen>"));
-        QCOMPARE(tab.cboHolidayRestriction->count(), 20);
-        for (QCheckBox* ticked : {tab.chkIncludeStartdate, tab.chkOnlyHolidaysNotSaturday,
-                                  tab.chkOnlyHolidaysNotSunday, tab.chkShowCalcInfo}) {
+        QCOMPARE(Find<FilteredLineEdit>(&tab, "txtPlusDays")->text(), QStringLiteral("0"));
+        QCOMPARE(Find<FilteredLineEdit>(&tab, "txtMinusDays")->text(), QStringLiteral("0"));
+        QCOMPARE(Find<QComboBox>(&tab, "cboUnit")->currentText(), QStringLiteral("Tage"));
+        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->currentText(),
+                 QStringLiteral("<Alle einheitlichen>"));
+        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->count(), 20);
+        for (QCheckBox* ticked : {Find<QCheckBox>(&tab, "chkIncludeStartdate"),
+                                  Find<QCheckBox>(&tab, "chkOnlyHolidaysNotSaturday"),
+                                  Find<QCheckBox>(&tab, "chkOnlyHolidaysNotSunday"),
+                                  Find<QCheckBox>(&tab, "chkShowCalcInfo")}) {
             QVERIFY2(ticked->isChecked(), qPrintable(ticked->objectName()));
         }
         for (QCheckBox* clear :
-             {tab.chkSixDayWeek, tab.chkPMInWorkdays, tab.chkSubDays, tab.chkSaveValues}) {
+             {Find<QCheckBox>(&tab, "chkSixDayWeek"), Find<QCheckBox>(&tab, "chkPMInWorkdays"),
+              Find<QCheckBox>(&tab, "chkSubDays"), Find<QCheckBox>(&tab, "chkSaveValues")}) {
             QVERIFY2(!clear->isChecked(), qPrintable(clear->objectName()));
         }
-        QCOMPARE(tab.txtStartDate->text(), QStringLiteral("Dienstag, 15. Juni 2010"));
+        QCOMPARE(Find<ResultLineEdit>(&tab, "txtStartDate")->text(),
+                 QStringLiteral("Dienstag, 15. Juni 2010"));
         QVERIFY(!s.window->IsLoading);
     }
 
@@ -59,20 +64,21 @@ class TestSettings : public QObject {
         {
             Started first;
             DiffTab& tab = first.tab();
-            TypeInto(tab.txtDatum1, QStringLiteral("01.02.2003"));
-            TypeInto(tab.txtDatum2, QStringLiteral("04.05.2006"));
+            TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), QStringLiteral("01.02.2003"));
+            TypeInto(Find<DateLineEdit>(&tab, "txtDatum2"), QStringLiteral("04.05.2006"));
             tab.SetMode(qw::DiffMode::Plus);
-            TypeInto(tab.txtPlusDays, QStringLiteral("12"));
-            tab.cboUnit->setCurrentText(QStringLiteral("Wochen"));
-            tab.chkSixDayWeek->setChecked(true);
-            tab.chkSubDays->setChecked(true);
-            TypeInto(tab.txtSubDays, QStringLiteral("3"));
-            tab.chkShowCalcInfo->setChecked(false);
-            tab.chkIncludeStartdate->setChecked(false);
-            tab.cboHolidayRestriction->setCurrentText(QStringLiteral("Thüringen"));
-            tab.chkSaveValues->setChecked(true);
+            TypeInto(Find<FilteredLineEdit>(&tab, "txtPlusDays"), QStringLiteral("12"));
+            Find<QComboBox>(&tab, "cboUnit")->setCurrentText(QStringLiteral("Wochen"));
+            Find<QCheckBox>(&tab, "chkSixDayWeek")->setChecked(true);
+            Find<QCheckBox>(&tab, "chkSubDays")->setChecked(true);
+            TypeInto(Find<FilteredLineEdit>(&tab, "txtSubDays"), QStringLiteral("3"));
+            Find<QCheckBox>(&tab, "chkShowCalcInfo")->setChecked(false);
+            Find<QCheckBox>(&tab, "chkIncludeStartdate")->setChecked(false);
+            Find<QComboBox>(&tab, "cboHolidayRestriction")
+                ->setCurrentText(QStringLiteral("Thüringen"));
+            Find<QCheckBox>(&tab, "chkSaveValues")->setChecked(true);
             // The option clicks recalculated in mode "plus" and moved the end date.
-            QCOMPARE(tab.txtDatum2->text(), QStringLiteral("26.04.2003"));
+            QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum2")->text(), QStringLiteral("26.04.2003"));
             first.window->close();
         }
         const std::pair<const char*, const char*> diffValues[] = {
@@ -98,19 +104,20 @@ class TestSettings : public QObject {
 
         Started second;
         DiffTab& tab = second.tab();
-        QCOMPARE(tab.txtDatum1->text(), QStringLiteral("01.02.2003"));
+        QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum1")->text(), QStringLiteral("01.02.2003"));
         QCOMPARE(tab.Mode(), qw::DiffMode::Plus);
-        QCOMPARE(tab.txtPlusDays->text(), QStringLiteral("12"));
-        QCOMPARE(tab.cboUnit->currentText(), QStringLiteral("Wochen"));
-        QVERIFY(tab.chkSixDayWeek->isChecked());
-        QVERIFY(tab.chkSubDays->isChecked());
-        QCOMPARE(tab.txtSubDays->text(), QStringLiteral("3"));
-        QVERIFY(!tab.chkShowCalcInfo->isChecked());
-        QVERIFY(!tab.chkIncludeStartdate->isChecked());
-        QVERIFY(tab.chkSaveValues->isChecked());
-        QCOMPARE(tab.cboHolidayRestriction->currentText(), QStringLiteral("Thüringen"));
+        QCOMPARE(Find<FilteredLineEdit>(&tab, "txtPlusDays")->text(), QStringLiteral("12"));
+        QCOMPARE(Find<QComboBox>(&tab, "cboUnit")->currentText(), QStringLiteral("Wochen"));
+        QVERIFY(Find<QCheckBox>(&tab, "chkSixDayWeek")->isChecked());
+        QVERIFY(Find<QCheckBox>(&tab, "chkSubDays")->isChecked());
+        QCOMPARE(Find<FilteredLineEdit>(&tab, "txtSubDays")->text(), QStringLiteral("3"));
+        QVERIFY(!Find<QCheckBox>(&tab, "chkShowCalcInfo")->isChecked());
+        QVERIFY(!Find<QCheckBox>(&tab, "chkIncludeStartdate")->isChecked());
+        QVERIFY(Find<QCheckBox>(&tab, "chkSaveValues")->isChecked());
+        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->currentText(),
+                 QStringLiteral("Thüringen"));
         // The first calculation of the start ran: plus 12 weeks from the start date.
-        QCOMPARE(tab.txtDatum2->text(), QStringLiteral("26.04.2003"));
+        QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum2")->text(), QStringLiteral("26.04.2003"));
         QCOMPARE(second.Field("txtErgebnis"), QStringLiteral("84"));
     }
 
@@ -120,7 +127,8 @@ class TestSettings : public QObject {
                        {"DiffValues", "Diff2", "-1"}});
         {
             Started s;
-            QCOMPARE(s.tab().txtDatum1->text(), QStringLiteral("15.06.2010"));
+            QCOMPARE(Find<DateLineEdit>(&s.tab(), "txtDatum1")->text(),
+                     QStringLiteral("15.06.2010"));
             QCOMPARE(s.tab().Mode(), qw::DiffMode::Until);
             s.window->close();
         }
@@ -138,12 +146,12 @@ class TestSettings : public QObject {
                        {"Options", "Land", "Atlantis"}});
         Started s;
         QVERIFY(s.ok);
-        QCOMPARE(s.tab().txtDatum1->text(), QStringLiteral("15.06.2010"));
-        QCOMPARE(s.tab().txtDatum2->text(), QStringLiteral("24.12.2006"));
-        QCOMPARE(s.tab().txtMinusDays->text(), QStringLiteral("7"));
+        QCOMPARE(Find<DateLineEdit>(&s.tab(), "txtDatum1")->text(), QStringLiteral("15.06.2010"));
+        QCOMPARE(Find<DateLineEdit>(&s.tab(), "txtDatum2")->text(), QStringLiteral("24.12.2006"));
+        QCOMPARE(Find<FilteredLineEdit>(&s.tab(), "txtMinusDays")->text(), QStringLiteral("7"));
         QCOMPARE(s.tab().Mode(), qw::DiffMode::Until);
-        QCOMPARE(s.tab().cboUnit->currentText(), QStringLiteral("Tage"));
-        QCOMPARE(s.tab().cboHolidayRestriction->currentText(),
+        QCOMPARE(Find<QComboBox>(&s.tab(), "cboUnit")->currentText(), QStringLiteral("Tage"));
+        QCOMPARE(Find<QComboBox>(&s.tab(), "cboHolidayRestriction")->currentText(),
                  QStringLiteral("<Alle einheitlichen>"));
         QCOMPARE(s.dialogs.shown.size(), 0u);
     }
@@ -165,7 +173,8 @@ class TestSettings : public QObject {
         connect(window.diffTab(), &DiffTab::calculationFinished, this, [&] { ++calculations; });
         QVERIFY(RunStartupSequence(window));
         QCOMPARE(calculations, 1);
-        QCOMPARE(window.diffTab()->txtErgebnis->text(), QStringLiteral("29"));
+        QCOMPARE(Find<ResultLineEdit>(window.diffTab(), "txtErgebnis")->text(),
+                 QStringLiteral("29"));
     }
 };
 

@@ -69,7 +69,8 @@ class TestStartup : public QObject {
         QCOMPARE(ReadSetting("DiffValues", "StartDate"), QStringLiteral("01.02.2003"));
         Started again;
         QVERIFY(again.ok);
-        QCOMPARE(again.tab().txtDatum1->text(), QStringLiteral("01.02.2003"));
+        QCOMPARE(Find<DateLineEdit>(&again.tab(), "txtDatum1")->text(),
+                 QStringLiteral("01.02.2003"));
     }
 
     void aTickValueTheBoxCannotTakeShowsItsCode() {
@@ -86,7 +87,7 @@ class TestStartup : public QObject {
         {
             Started s;
             QVERIFY(s.ok);
-            QCOMPARE(s.tab().chkSubDays->checkState(), Qt::PartiallyChecked);
+            QCOMPARE(Find<QCheckBox>(&s.tab(), "chkSubDays")->checkState(), Qt::PartiallyChecked);
             s.window->close();
         }
         QCOMPARE(ReadSetting("Options", "SubDays"), QStringLiteral("2"));
@@ -95,30 +96,34 @@ class TestStartup : public QObject {
     void captionsAndVersion() {
         Started s;
         QCOMPARE(s.window->windowTitle(), QStringLiteral("QW Date Calculator v3.5"));
-        QCOMPARE(s.tab().cmdCalc->text(), QStringLiteral("Berechnen"));
-        QCOMPARE(s.tab().cmdCancel->text(), QStringLiteral("Beenden"));
-        QCOMPARE(s.tab().chkIncludeStartdate->text(),
+        QCOMPARE(Find<QPushButton>(&s.tab(), "cmdCalc")->text(), QStringLiteral("Berechnen"));
+        QCOMPARE(Find<QPushButton>(&s.tab(), "cmdCancel")->text(), QStringLiteral("Beenden"));
+        QCOMPARE(Find<QCheckBox>(&s.tab(), "chkIncludeStartdate")->text(),
                  QStringLiteral("Inklusive Startdatum (nur für Differenzwerte)"));
-        QCOMPARE(s.tab().cmdSaveDiffValues->toolTip(),
+        QCOMPARE(Find<QPushButton>(&s.tab(), "cmdSaveDiffValues")->toolTip(),
                  QStringLiteral("Informationen in Datei speichern ..."));
-        QCOMPARE(s.tab().imgDate1->toolTip(), QStringLiteral("Zeige im Kalender"));
-        QCOMPARE(s.tab().cmdHistory->toolTip(), QStringLiteral("Details anzeigen"));
+        QCOMPARE(Find<QPushButton>(&s.tab(), "imgDate1")->toolTip(),
+                 QStringLiteral("Zeige im Kalender"));
+        QCOMPARE(Find<QPushButton>(&s.tab(), "cmdHistory")->toolTip(),
+                 QStringLiteral("Details anzeigen"));
     }
 
     void englishInterfaceTexts() {
         SetAppLanguage(qw::Language::English);
         Started s;
         DiffTab& tab = s.tab();
-        QCOMPARE(tab.cmdCalc->text(), QStringLiteral("Calculate"));
-        QCOMPARE(tab.lblStartdate->text(), QStringLiteral("Start date"));
-        QCOMPARE(tab.optDiffButtons[0]->text(), QStringLiteral("to"));
-        QCOMPARE(tab.optDiffButtons[1]->text(), QStringLiteral("plus"));
-        QCOMPARE(tab.optDiffButtons[2]->text(), QStringLiteral("minus"));
-        QCOMPARE(tab.cboUnit->currentText(), QStringLiteral("Days"));
-        QCOMPARE(tab.cboHolidayRestriction->currentText(), QStringLiteral("<All uniform>"));
-        QCOMPARE(tab.fraOptions->title(), QStringLiteral("Options"));
+        QCOMPARE(Find<QPushButton>(&tab, "cmdCalc")->text(), QStringLiteral("Calculate"));
+        QCOMPARE(Find<QLabel>(&tab, "lblStartdate")->text(), QStringLiteral("Start date"));
+        QCOMPARE(ModeButton(&tab, 0)->text(), QStringLiteral("to"));
+        QCOMPARE(ModeButton(&tab, 1)->text(), QStringLiteral("plus"));
+        QCOMPARE(ModeButton(&tab, 2)->text(), QStringLiteral("minus"));
+        QCOMPARE(Find<QComboBox>(&tab, "cboUnit")->currentText(), QStringLiteral("Days"));
+        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->currentText(),
+                 QStringLiteral("<All uniform>"));
+        QCOMPARE(Find<QGroupBox>(&tab, "fraOptions")->title(), QStringLiteral("Options"));
         QCOMPARE(s.window->Tabs()->tabText(0), QStringLiteral("Date difference"));
-        QCOMPARE(tab.txtStartDate->text(), QStringLiteral("Dienstag, 15. Juni 2010"));
+        QCOMPARE(Find<ResultLineEdit>(&tab, "txtStartDate")->text(),
+                 QStringLiteral("Dienstag, 15. Juni 2010"));
         s.Calculate(QStringLiteral("21.06.2010"), QStringLiteral("14.06.2010"));
         QVERIFY(s.window->grab().save(TestDir() + QStringLiteral("/diff_tab_english.png")));
     }

@@ -1,7 +1,6 @@
 #include "gui/app/frm_main.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
@@ -165,7 +164,7 @@ void FrmMain::closeEvent(QCloseEvent* event) {
     SettingsStore store;
     StoreDiffValues(*diffTab_, store);
     StoreOptions(*diffTab_, store);
-    StoreDeadlineValues(*deadlineTab_, diffTab_->chkSaveValues->isChecked(), store);
+    StoreDeadlineValues(*deadlineTab_, diffTab_->KeepsValues(), store);
     if (!store.Sync()) {
         // The entries would be lost without a word: say where they could not be written.
         Dialogs::Get().Message(

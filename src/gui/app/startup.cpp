@@ -1,7 +1,6 @@
 #include "gui/app/startup.h"
 
 #include <QApplication>
-#include <QComboBox>
 
 #include "engine/deadline/deadline_holidays.h"
 #include "gui/app/about_tab.h"
@@ -10,13 +9,11 @@
 #include "gui/app/diff_settings.h"
 #include "gui/app/frm_main.h"
 #include "gui/common/app_context.h"
-#include "gui/common/date_line_edit.h"
 #include "gui/common/dialogs.h"
 #include "gui/common/settings_store.h"
 #include "gui/dateinfo/date_info_tab.h"
 #include "gui/deadline/deadline_settings.h"
 #include "gui/difference/diff_tab.h"
-#include "gui/difference/result_line_edit.h"
 #include "gui/holidayviews/holiday_tab.h"
 
 namespace qw::gui {
@@ -49,12 +46,7 @@ void Sequence(FrmMain& window) {
     diff.UpdateDiffControls();
     window.IsLoading = false;
 
-    if (diff.txtDatum1->HoldsDate() && diff.txtDatum2->HoldsDate()) diff.CalculateDifference();
-    diff.txtDatum1->setFocus();
-    if (diff.txtDatum1->HoldsDate())
-        diff.txtStartDate->setText(Q(LongDate(*diff.txtDatum1->DateValue())));
-    if (diff.txtDatum2->HoldsDate())
-        diff.txtEndDate->setText(Q(LongDate(*diff.txtDatum2->DateValue())));
+    diff.FinishStartup();
 }
 
 }  // namespace

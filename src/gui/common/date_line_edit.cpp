@@ -19,8 +19,8 @@ DateLineEdit::DateLineEdit(QWidget* parent) : FilteredLineEdit(QStringLiteral(".
     connect(dropDown_, &QAction::triggered, this, &DateLineEdit::ShowCalendarPopup);
 }
 
-std::optional<Day> DateLineEdit::DateValue() const {
-    return ParseDate(S(text().trimmed()));
+std::optional<Day> DateLineEdit::DateOf(const QString& text) {
+    return ParseDate(S(text.trimmed()));
 }
 
 void DateLineEdit::SetDate(Day day) {

@@ -19,7 +19,9 @@ class DateLineEdit : public FilteredLineEdit {
     explicit DateLineEdit(QWidget* parent = nullptr);
 
     // The date the field holds, or nullopt when its text is no date.
-    std::optional<Day> DateValue() const;
+    std::optional<Day> DateValue() const { return DateOf(text()); }
+    // The date a field holding this text would hold.
+    static std::optional<Day> DateOf(const QString& text);
     bool HoldsDate() const { return DateValue().has_value(); }
     // Puts a date into the field in the short form "dd.mm.yyyy".
     void SetDate(Day day);

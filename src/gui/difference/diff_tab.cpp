@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "engine/core/version.h"
 #include "engine/difference/difference_report.h"
@@ -60,37 +61,10 @@ class CalculationGuard {
     QPointer<QWidget> focus_;
 };
 
-// The control that shows each result field.
-struct FieldControlEntry {
-    ResultField field;
-    ResultLineEdit* DiffTab::*control;
-};
-constexpr FieldControlEntry kFieldControls[] = {
-    {ResultField::StartDate, &DiffTab::txtStartDate},
-    {ResultField::EndDate, &DiffTab::txtEndDate},
-    {ResultField::Years, &DiffTab::txtJahre},
-    {ResultField::Months, &DiffTab::txtMonate},
-    {ResultField::Weeks, &DiffTab::txtWeeks},
-    {ResultField::Days, &DiffTab::txtErgebnis},
-    {ResultField::Hours, &DiffTab::txtStunden},
-    {ResultField::Minutes, &DiffTab::txtMinuten},
-    {ResultField::Quarters, &DiffTab::txtQuarters},
-    {ResultField::Hierarchical, &DiffTab::txtHierarchical},
-    {ResultField::Workdays, &DiffTab::txtWorkdays},
-    {ResultField::CalendarWeeks, &DiffTab::txtCalendarWeeks},
-    {ResultField::Saturdays, &DiffTab::txtCountSaturdays},
-    {ResultField::Sundays, &DiffTab::txtCountSundays},
-    {ResultField::Holidays, &DiffTab::txtFeiertageErgebnis},
-    {ResultField::BridgingDays, &DiffTab::txtBridgingDaysResult},
-};
-static_assert(std::size(kFieldControls) == kResultFieldCount);
-
 // Every field, in field order.
 constexpr std::array<ResultField, kResultFieldCount> kAllFields = [] {
     std::array<ResultField, kResultFieldCount> fields{};
-    for (const FieldControlEntry& entry : kFieldControls) {
-        fields[static_cast<std::size_t>(entry.field)] = entry.field;
-    }
+    for (std::size_t i = 0; i < kResultFieldCount; ++i) fields[i] = static_cast<ResultField>(i);
     return fields;
 }();
 
@@ -171,6 +145,80 @@ void DiffTab::SelectLawRegion(const QString& code) {
     if (!region) return;
     lawCode_ = Q(law::RegionOf(*region).code);
     if (chkLawByYear->isChecked()) FillStateSelector();
+}
+
+DiffTabValues DiffTab::Values() const {
+    return {.startDate = txtDatum1->text(),
+            .endDate = txtDatum2->text(),
+            .mode = Mode(),
+            .plusDays = txtPlusDays->text(),
+            .minusDays = txtMinusDays->text(),
+            .unit = cboUnit->currentText()};
+}
+
+void DiffTab::SetValues(const DiffTabValues& values) {
+    txtDatum1->setText(values.startDate);
+    txtDatum2->setText(values.endDate);
+    SetMode(values.mode);
+    txtPlusDays->setText(values.plusDays);
+    txtMinusDays->setText(values.minusDays);
+    const int unit = cboUnit->findText(values.unit, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (unit >= 0) cboUnit->setCurrentIndex(unit);
+}
+
+DiffTabOptions DiffTab::Options() const {
+    DiffTabOptions options;
+    options.saveValues = chkSaveValues->checkState();
+    options.includeStartDate = chkIncludeStartdate->checkState();
+    options.sixDayWeek = chkSixDayWeek->checkState();
+    options.pmInWorkdays = chkPMInWorkdays->checkState();
+    options.subDays = chkSubDays->checkState();
+    options.onlyHolidaysNotSunday = chkOnlyHolidaysNotSunday->checkState();
+    options.subDaysValue = txtSubDays->text();
+    options.fixedStateEntry = FixedStateEntry();
+    options.lawCode = LawCode();
+    options.lawByYear = chkLawByYear->checkState();
+    options.showCalcInfo = chkShowCalcInfo->checkState();
+    return options;
+}
+
+void DiffTab::SetOptions(const DiffTabOptions& options) {
+    auto check = [](QCheckBox* box, Qt::CheckState state) {
+        // Only a box that allows it can be greyed.
+        if (state == Qt::PartiallyChecked) box->setTristate(true);
+        box->setCheckState(state);
+    };
+    check(chkSaveValues, options.saveValues);
+    check(chkIncludeStartdate, options.includeStartDate);
+    check(chkSixDayWeek, options.sixDayWeek);
+    check(chkPMInWorkdays, options.pmInWorkdays);
+    check(chkSubDays, options.subDays);
+    check(chkOnlyHolidaysNotSunday, options.onlyHolidaysNotSunday);
+    txtSubDays->setText(options.subDaysValue);
+    if (chkLawByYear->isChecked()) {
+        // The fixed entry shows again when the box is unticked.
+        const auto entries = StateSelectorEntries(AppLanguage());
+        if (std::find(entries.begin(), entries.end(), S(options.fixedStateEntry)) != entries.end())
+            fixedEntry_ = options.fixedStateEntry;
+    } else {
+        const int index = cboHolidayRestriction->findText(
+            options.fixedStateEntry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0) cboHolidayRestriction->setCurrentIndex(index);
+    }
+    if (options.lawCode != LawCode()) SelectLawRegion(options.lawCode);
+    check(chkLawByYear, options.lawByYear);
+    check(chkShowCalcInfo, options.showCalcInfo);
+}
+
+bool DiffTab::KeepsValues() const {
+    return chkSaveValues->isChecked();
+}
+
+void DiffTab::FinishStartup() {
+    RecalculateIfBothDates();
+    txtDatum1->setFocus();
+    if (const auto day = txtDatum1->DateValue()) txtStartDate->setText(Q(LongDate(*day)));
+    if (const auto day = txtDatum2->DateValue()) txtEndDate->setText(Q(LongDate(*day)));
 }
 
 void DiffTab::OnLawByYearToggled() {
@@ -333,6 +381,30 @@ void DiffTab::ApplyResult(const DifferenceResult& result) {
 }
 
 ResultLineEdit* DiffTab::FieldControl(ResultField field) const {
+    // The control that shows each result field.
+    struct FieldControlEntry {
+        ResultField field;
+        ResultLineEdit* DiffTab::*control;
+    };
+    static constexpr FieldControlEntry kFieldControls[] = {
+        {ResultField::StartDate, &DiffTab::txtStartDate},
+        {ResultField::EndDate, &DiffTab::txtEndDate},
+        {ResultField::Years, &DiffTab::txtJahre},
+        {ResultField::Months, &DiffTab::txtMonate},
+        {ResultField::Weeks, &DiffTab::txtWeeks},
+        {ResultField::Days, &DiffTab::txtErgebnis},
+        {ResultField::Hours, &DiffTab::txtStunden},
+        {ResultField::Minutes, &DiffTab::txtMinuten},
+        {ResultField::Quarters, &DiffTab::txtQuarters},
+        {ResultField::Hierarchical, &DiffTab::txtHierarchical},
+        {ResultField::Workdays, &DiffTab::txtWorkdays},
+        {ResultField::CalendarWeeks, &DiffTab::txtCalendarWeeks},
+        {ResultField::Saturdays, &DiffTab::txtCountSaturdays},
+        {ResultField::Sundays, &DiffTab::txtCountSundays},
+        {ResultField::Holidays, &DiffTab::txtFeiertageErgebnis},
+        {ResultField::BridgingDays, &DiffTab::txtBridgingDaysResult},
+    };
+    static_assert(std::size(kFieldControls) == kResultFieldCount);
     for (const FieldControlEntry& entry : kFieldControls) {
         if (entry.field == field) return this->*entry.control;
     }

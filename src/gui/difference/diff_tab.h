@@ -12,6 +12,7 @@
 #include "engine/holidays/law/law_regions.h"
 #include "gui/common/holiday_choice.h"
 #include "gui/common/text_file_saver.h"
+#include "gui/difference/diff_tab_values.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -73,17 +74,80 @@ class DiffTab : public QWidget {
     std::optional<law::RegionId> LawRegion() const;
     // The fixed selector entry chosen last (the selector's text while unticked).
     QString FixedStateEntry() const;
+    // The unit the unit selector stands for.
+    qw::DiffUnit Unit() const;
+
+    // The inputs and options as the settings keep them. Setting them changes the controls
+    // one by one in the order of the fields, each change with its usual consequences (a
+    // unit other than days unticks counting in working days, for one).
+    DiffTabValues Values() const;
+    void SetValues(const DiffTabValues& values);
+    DiffTabOptions Options() const;
+    void SetOptions(const DiffTabOptions& options);
+    // chkSaveValues ticked (or greyed): the inputs are kept for the next start.
+    bool KeepsValues() const;
+    // The end of the start-up, once the settings are in: the first calculation when both
+    // dates are there, the focus on the start date, both dates written out in the results.
+    void FinishStartup();
+
+  signals:
+    // cmdShowAllSelectedHolidays: the statutory holidays of the chosen state.
+    void showAllSelectedHolidaysRequested(const QString& stateName);
+    // A calculation has finished (whatever its outcome).
+    void calculationFinished();
+    // The state selector now stands for other holidays.
+    void holidayChoiceChanged();
+    // While a calculation runs the other tabs must not be reachable.
+    void calculationRunning(bool running);
+    void showInCalendarRequested(qw::Day day);
+    // cmdShowInCalendar: a date that cannot be read arrives empty.
+    void showRangeInCalendarRequested(std::optional<qw::Day> from, std::optional<qw::Day> to);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
     // The code of the law-by-year entry chosen last ("DE-HH"), ticked or not.
     QString LawCode() const;
     // Chooses the law-by-year entry with this code; an unknown code changes nothing.
     void SelectLawRegion(const QString& code);
-
     // The control that shows the engine's result field.
     ResultLineEdit* FieldControl(qw::ResultField field) const;
-    // The unit the unit selector stands for.
-    qw::DiffUnit Unit() const;
     // The input control a refused input sends the user back to.
     QWidget* InputControl(qw::InputField field) const;
+
+    void BuildControls();
+    void BuildLayout();
+    void ConnectEvents();
+    void FillSelectors();
+    // The state selector for the mode chkLawByYear chooses, keeping each mode's last entry.
+    void FillStateSelector();
+    void OnLawByYearToggled();
+    void UpdateStateToolTip();
+
+    void ShowInputMessage(const InputMessage& message);
+    // The number fields and the hierarchical reading read "0" while a run is under way.
+    void ShowZeroResults();
+    void ApplyResult(const DifferenceResult& result);
+    void ShowDateInCalendar(const DateLineEdit* picker);
+    void ShowRangeInCalendar();
+    void OnStartDateChanged();
+    void OnEndDateChanged();
+    // The option clicks: recalculate when the dates the calculation needs are there.
+    void RecalculateIfStartReady();
+    void RecalculateIfBothDates();
+    std::pair<std::string, std::string> PickerTexts() const;
+
+    SaveDialogMemory& saveMemory_;
+    const bool& windowLoading_;
+    FrmOverviewDiff* overview_ = nullptr;
+    FrmHistory* history_ = nullptr;
+    bool calculating_ = false;
+    // The entry each mode of the state selector showed last.
+    QString fixedEntry_;
+    QString lawCode_ = QStringLiteral("DE");
+    int progressIntervalMs_ = 200;
 
     // Inputs.
     DateLineEdit* txtDatum1 = nullptr;
@@ -161,56 +225,6 @@ class DiffTab : public QWidget {
     QLabel* lblProgress = nullptr;
     QPushButton* cmdCalc = nullptr;
     QPushButton* cmdCancel = nullptr;
-
-  signals:
-    // cmdShowAllSelectedHolidays: the statutory holidays of the chosen state.
-    void showAllSelectedHolidaysRequested(const QString& stateName);
-    // A calculation has finished (whatever its outcome).
-    void calculationFinished();
-    // The state selector now stands for other holidays.
-    void holidayChoiceChanged();
-    // While a calculation runs the other tabs must not be reachable.
-    void calculationRunning(bool running);
-    void showInCalendarRequested(qw::Day day);
-    // cmdShowInCalendar: a date that cannot be read arrives empty.
-    void showRangeInCalendarRequested(std::optional<qw::Day> from, std::optional<qw::Day> to);
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-  private:
-    void BuildControls();
-    void BuildLayout();
-    void ConnectEvents();
-    void FillSelectors();
-    // The state selector for the mode chkLawByYear chooses, keeping each mode's last entry.
-    void FillStateSelector();
-    void OnLawByYearToggled();
-    void UpdateStateToolTip();
-
-    void ShowInputMessage(const InputMessage& message);
-    // The number fields and the hierarchical reading read "0" while a run is under way.
-    void ShowZeroResults();
-    void ApplyResult(const DifferenceResult& result);
-    void ShowDateInCalendar(const DateLineEdit* picker);
-    void ShowRangeInCalendar();
-    void OnStartDateChanged();
-    void OnEndDateChanged();
-    // The option clicks: recalculate when the dates the calculation needs are there.
-    void RecalculateIfStartReady();
-    void RecalculateIfBothDates();
-    std::pair<std::string, std::string> PickerTexts() const;
-
-    SaveDialogMemory& saveMemory_;
-    const bool& windowLoading_;
-    FrmOverviewDiff* overview_ = nullptr;
-    FrmHistory* history_ = nullptr;
-    bool calculating_ = false;
-    // The entry each mode of the state selector showed last.
-    QString fixedEntry_;
-    QString lawCode_ = QStringLiteral("DE");
-    int progressIntervalMs_ = 200;
 };
 
 }  // namespace qw::gui
