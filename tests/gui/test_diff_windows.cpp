@@ -272,7 +272,8 @@ class TestDiffWindows : public QObject {
     // moves by what the list shows, and Ctrl+C copies the row the keys arrived at.
     void keysAndClicksWalkALongList() {
         Started s;
-        s.tab().cboHolidayRestriction->setCurrentText(QStringLiteral("Bayern"));
+        Find<QComboBox>(&s.tab(), "cboHolidayRestriction")
+            ->setCurrentText(QStringLiteral("Bayern"));
         s.Calculate(QStringLiteral("01.01.0100"), QStringLiteral("31.12.9999"));
         FrmOverviewDiff* overview = s.tab().OverviewWindow();
         overview->show();
