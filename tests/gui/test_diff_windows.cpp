@@ -310,6 +310,14 @@ class TestDiffWindows : public QObject {
 
         QVERIFY(Press(Qt::Key_Home));
         QCOMPARE(copied(), rowText(0));
+
+        // Typed letters find the next row whose text in the clicked column starts with them; a
+        // text without a match leaves the row where it was.
+        QVERIFY(Type(QStringLiteral("Fr")));
+        QCOMPARE(copied(), QStringLiteral("08.01.0100\tFreitag, 08. Januar 0100\r\n"));
+        QTest::qWait(QApplication::keyboardInputInterval() + 100);
+        QVERIFY(Type(QStringLiteral("x")));
+        QCOMPARE(copied(), QStringLiteral("08.01.0100\tFreitag, 08. Januar 0100\r\n"));
         QCOMPARE(workdays->verticalScrollBar()->value(), 0);
         overview->hide();
     }

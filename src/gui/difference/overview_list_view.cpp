@@ -1,5 +1,6 @@
 #include "gui/difference/overview_list_view.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
@@ -108,6 +109,32 @@ void OverviewListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
         columns->setValue(left);
     } else if (right > columns->value() + viewport()->width()) {
         columns->setValue(std::min(left, right - viewport()->width()));
+    }
+}
+
+void OverviewListView::keyboardSearch(const QString& search) {
+    const int rows = RowCount();
+    if (rows == 0 || search.isEmpty()) return;
+    // Keys typed in quick succession extend the text; a new text starts after the current row,
+    // and so does a repeated key ("1", "11": the next row starting with "1").
+    const bool continued =
+        sinceTyped_.isValid() && sinceTyped_.elapsed() <= QApplication::keyboardInputInterval();
+    sinceTyped_.start();
+    typed_ = continued ? typed_ + search : search;
+    const bool sameKey = typed_.count(typed_.back()) == typed_.size();
+    const QString wanted = sameKey ? QString(typed_.back()) : typed_;
+    const QModelIndex current = currentIndex();
+    const int column = current.isValid() ? current.column() : 0;
+    int row = current.isValid() ? current.row() : 0;
+    if (current.isValid() && (!continued || sameKey)) ++row;
+    // About four years of days; every list holds at most one row a day.
+    constexpr int kRowsSearched = 1500;
+    for (int step = 0; step < std::min(rows, kRowsSearched); ++step, ++row) {
+        const QModelIndex index = model()->index(row % rows, column, rootIndex());
+        if (index.data().toString().startsWith(wanted, Qt::CaseInsensitive)) {
+            setCurrentIndex(index);
+            return;
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 // scrolls by whole rows and selects whole rows, one at a time.
 
 #include <QAbstractItemView>
+#include <QElapsedTimer>
+#include <QString>
 
 class QHeaderView;
 
@@ -26,6 +28,10 @@ class OverviewListView : public QAbstractItemView {
     QRect visualRect(const QModelIndex& index) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint& point) const override;
+    // Typed keys jump to the next row whose text in the current column starts with them, as
+    // in every list; the search looks at most a few years of rows ahead, so that a key
+    // without a match in millions of rows does not hold the window for a second.
+    void keyboardSearch(const QString& search) override;
 
   protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
@@ -51,6 +57,8 @@ class OverviewListView : public QAbstractItemView {
     int rowHeight_ = 0;
     // Placing the header changes the viewport, which asks for the geometries again.
     bool placingHeader_ = false;
+    QString typed_;
+    QElapsedTimer sinceTyped_;
 };
 
 }  // namespace qw::gui
