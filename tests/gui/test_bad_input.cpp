@@ -87,13 +87,14 @@ class TestBadInput : public QObject {
         QFETCH(QString, message);
         Started s;
         DiffTab& tab = s.tab();
+        auto* cmdCalc = Find<QPushButton>(&tab, "cmdCalc");
         QTest::mouseClick(ModeButton(&tab, mode), Qt::LeftButton);
         PasteInto(mode == 1 ? Find<FilteredLineEdit>(&tab, "txtPlusDays")
                             : Find<FilteredLineEdit>(&tab, "txtMinusDays"),
                   pasted);
-        QTest::mouseClick(Find<QPushButton>(&tab, "cmdCalc"), Qt::LeftButton);
+        QTest::mouseClick(cmdCalc, Qt::LeftButton);
         QCOMPARE(s.dialogs.shown.back().text, message);
-        QVERIFY(Find<QPushButton>(&tab, "cmdCalc")->isEnabled());
+        QVERIFY(cmdCalc->isEnabled());
         QVERIFY(s.window->Tabs()->isEnabled());
     }
 

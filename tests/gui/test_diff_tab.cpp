@@ -79,13 +79,14 @@ class TestDiffTab : public QObject {
         QFETCH(QString, state);
         Started s;
         DiffTab& tab = s.tab();
+        auto* txtDatum2 = Find<DateLineEdit>(&tab, "txtDatum2");
         tab.SetMode(static_cast<qw::DiffMode>(mode));
         if (!state.isEmpty()) Find<QComboBox>(&tab, "cboHolidayRestriction")->setCurrentText(state);
         TypeInto(mode == 1 ? Find<FilteredLineEdit>(&tab, "txtPlusDays")
                            : Find<FilteredLineEdit>(&tab, "txtMinusDays"),
                  count);
         TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), start);
-        if (mode == 0) TypeInto(Find<DateLineEdit>(&tab, "txtDatum2"), end);
+        if (mode == 0) TypeInto(txtDatum2, end);
         const qw::DifferenceResult expected = qw::CalculateDifference(tab.ReadInputs(), nullptr);
         QTest::mouseClick(Find<QPushButton>(&tab, "cmdCalc"), Qt::LeftButton);
         QCOMPARE(expected.outcome, qw::DiffOutcome::Done);
@@ -93,8 +94,7 @@ class TestDiffTab : public QObject {
             QCOMPARE(s.Field(name), Q(expected.Field(field)));
             QCOMPARE(s.IsRed(name), expected.IsRed(field));
         }
-        if (expected.newEndText)
-            QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum2")->text(), Q(*expected.newEndText));
+        if (expected.newEndText) QCOMPARE(txtDatum2->text(), Q(*expected.newEndText));
     }
 
     void knownDifferenceReadsAsTheUserExpects() {
@@ -158,14 +158,16 @@ class TestDiffTab : public QObject {
     void unitOtherThanDaysClearsWorkdayCounting() {
         Started s;
         DiffTab& tab = s.tab();
+        auto* chkPMInWorkdays = Find<QCheckBox>(&tab, "chkPMInWorkdays");
+        auto* cboUnit = Find<QComboBox>(&tab, "cboUnit");
         QTest::mouseClick(ModeButton(&tab, 1), Qt::LeftButton);
-        Find<QCheckBox>(&tab, "chkPMInWorkdays")->setChecked(true);
-        Find<QComboBox>(&tab, "cboUnit")->setCurrentIndex(2);  // Monate
-        QVERIFY(!Find<QCheckBox>(&tab, "chkPMInWorkdays")->isChecked());
-        QVERIFY(!Find<QCheckBox>(&tab, "chkPMInWorkdays")->isEnabled());
-        Find<QComboBox>(&tab, "cboUnit")->setCurrentIndex(0);  // Tage
-        QVERIFY(Find<QCheckBox>(&tab, "chkPMInWorkdays")->isEnabled());
-        QVERIFY(!Find<QCheckBox>(&tab, "chkPMInWorkdays")->isChecked());
+        chkPMInWorkdays->setChecked(true);
+        cboUnit->setCurrentIndex(2);  // Monate
+        QVERIFY(!chkPMInWorkdays->isChecked());
+        QVERIFY(!chkPMInWorkdays->isEnabled());
+        cboUnit->setCurrentIndex(0);  // Tage
+        QVERIFY(chkPMInWorkdays->isEnabled());
+        QVERIFY(!chkPMInWorkdays->isChecked());
     }
 
     void keyFiltersBeepAndDrop_data() {
@@ -219,22 +221,24 @@ class TestDiffTab : public QObject {
     void selectorsIgnoreTypedKeys() {
         Started s;
         DiffTab& tab = s.tab();
+        auto* cboUnit = Find<QComboBox>(&tab, "cboUnit");
+        auto* cboHolidayRestriction = Find<QComboBox>(&tab, "cboHolidayRestriction");
         QTest::mouseClick(ModeButton(&tab, 1), Qt::LeftButton);
-        Find<QComboBox>(&tab, "cboUnit")->setFocus();
-        QTest::keyClicks(Find<QComboBox>(&tab, "cboUnit"), QStringLiteral("Mo"));
-        QCOMPARE(Find<QComboBox>(&tab, "cboUnit")->currentText(), QStringLiteral("Tage"));
-        Find<QComboBox>(&tab, "cboHolidayRestriction")->setFocus();
-        QTest::keyClicks(Find<QComboBox>(&tab, "cboHolidayRestriction"), QStringLiteral("Bay"));
-        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->currentText(),
-                 QStringLiteral("<Alle einheitlichen>"));
+        cboUnit->setFocus();
+        QTest::keyClicks(cboUnit, QStringLiteral("Mo"));
+        QCOMPARE(cboUnit->currentText(), QStringLiteral("Tage"));
+        cboHolidayRestriction->setFocus();
+        QTest::keyClicks(cboHolidayRestriction, QStringLiteral("Bay"));
+        QCOMPARE(cboHolidayRestriction->currentText(), QStringLiteral("<Alle einheitlichen>"));
     }
 
     void optionClicksRecalculateButNotWhileLoading() {
         Started s;
         DiffTab& tab = s.tab();
+        auto* chkSixDayWeek = Find<QCheckBox>(&tab, "chkSixDayWeek");
         s.Calculate(QStringLiteral("14.06.2010"), QStringLiteral("20.06.2010"));
         QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("5"));
-        QTest::mouseClick(Find<QCheckBox>(&tab, "chkSixDayWeek"), Qt::LeftButton);
+        QTest::mouseClick(chkSixDayWeek, Qt::LeftButton);
         QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("6"));
         TypeInto(Find<FilteredLineEdit>(&tab, "txtSubDays"), QStringLiteral("2"));
         QTest::mouseClick(Find<QCheckBox>(&tab, "chkSubDays"), Qt::LeftButton);
@@ -243,7 +247,7 @@ class TestDiffTab : public QObject {
         QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("4"));
 
         s.window->IsLoading = true;
-        QTest::mouseClick(Find<QCheckBox>(&tab, "chkSixDayWeek"), Qt::LeftButton);
+        QTest::mouseClick(chkSixDayWeek, Qt::LeftButton);
         QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("4"));
         s.window->IsLoading = false;
     }
@@ -253,54 +257,61 @@ class TestDiffTab : public QObject {
     void optionClicksNeedTheirDates() {
         Started s;
         DiffTab& tab = s.tab();
+        auto* txtDatum2 = Find<DateLineEdit>(&tab, "txtDatum2");
         QTest::mouseClick(ModeButton(&tab, 1), Qt::LeftButton);
         TypeInto(Find<FilteredLineEdit>(&tab, "txtPlusDays"), QStringLiteral("10"));
         TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), QStringLiteral("15.06.2010"));
-        Find<DateLineEdit>(&tab, "txtDatum2")->setText(QStringLiteral("kein"));
+        txtDatum2->setText(QStringLiteral("kein"));
         QTest::mouseClick(Find<QCheckBox>(&tab, "chkSubDays"), Qt::LeftButton);
-        QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum2")->text(), QStringLiteral("kein"));
+        QCOMPARE(txtDatum2->text(), QStringLiteral("kein"));
         QTest::mouseClick(Find<QCheckBox>(&tab, "chkIncludeStartdate"), Qt::LeftButton);
-        QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum2")->text(), QStringLiteral("25.06.2010"));
+        QCOMPARE(txtDatum2->text(), QStringLiteral("25.06.2010"));
         QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("10"));
     }
 
     void enterKeysCalculate() {
         Started s;
         DiffTab& tab = s.tab();
-        TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), QStringLiteral("14.06.2010"));
-        TypeInto(Find<DateLineEdit>(&tab, "txtDatum2"), QStringLiteral("21.06.2010"));
-        QTest::keyClick(Find<DateLineEdit>(&tab, "txtDatum2"), Qt::Key_Return);
+        auto* txtDatum1 = Find<DateLineEdit>(&tab, "txtDatum1");
+        auto* txtDatum2 = Find<DateLineEdit>(&tab, "txtDatum2");
+        auto* txtSubDays = Find<FilteredLineEdit>(&tab, "txtSubDays");
+        auto* chkSubDays = Find<QCheckBox>(&tab, "chkSubDays");
+        TypeInto(txtDatum1, QStringLiteral("14.06.2010"));
+        TypeInto(txtDatum2, QStringLiteral("21.06.2010"));
+        QTest::keyClick(txtDatum2, Qt::Key_Return);
         QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("8"));
         // Enter in the start date presses the default button "Berechnen".
-        TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), QStringLiteral("15.06.2010"));
-        QTest::keyClick(Find<DateLineEdit>(&tab, "txtDatum1"), Qt::Key_Return);
+        TypeInto(txtDatum1, QStringLiteral("15.06.2010"));
+        QTest::keyClick(txtDatum1, Qt::Key_Return);
         QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("7"));
-        TypeInto(Find<FilteredLineEdit>(&tab, "txtSubDays"), QStringLiteral("1"));
-        Find<QCheckBox>(&tab, "chkSubDays")->blockSignals(true);
-        Find<QCheckBox>(&tab, "chkSubDays")->setChecked(true);
-        Find<QCheckBox>(&tab, "chkSubDays")->blockSignals(false);
-        QTest::keyClick(Find<FilteredLineEdit>(&tab, "txtSubDays"), Qt::Key_Enter);
+        TypeInto(txtSubDays, QStringLiteral("1"));
+        chkSubDays->blockSignals(true);
+        chkSubDays->setChecked(true);
+        chkSubDays->blockSignals(false);
+        QTest::keyClick(txtSubDays, Qt::Key_Enter);
         QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("4"));
     }
 
     void inputErrorsShowTheirMessage() {
         Started s;
         DiffTab& tab = s.tab();
+        auto* txtPlusDays = Find<FilteredLineEdit>(&tab, "txtPlusDays");
+        auto* cmdCalc = Find<QPushButton>(&tab, "cmdCalc");
         QTest::mouseClick(ModeButton(&tab, 1), Qt::LeftButton);
-        Find<FilteredLineEdit>(&tab, "txtPlusDays")->clear();
+        txtPlusDays->clear();
         const QString before = s.Field("txtErgebnis");
-        QTest::mouseClick(Find<QPushButton>(&tab, "cmdCalc"), Qt::LeftButton);
+        QTest::mouseClick(cmdCalc, Qt::LeftButton);
         QCOMPARE(s.dialogs.shown.back().text, QStringLiteral("Bitte Zahlen eingeben!"));
         QCOMPARE(s.dialogs.shown.back().title, QStringLiteral("Tage?"));
         QCOMPARE(s.Field("txtErgebnis"), before);
-        QVERIFY(Find<FilteredLineEdit>(&tab, "txtPlusDays")->hasFocus() ||
-                QApplication::focusWidget() == nullptr || !s.window->isActiveWindow());
+        QVERIFY(txtPlusDays->hasFocus() || QApplication::focusWidget() == nullptr ||
+                !s.window->isActiveWindow());
 
         QTest::mouseClick(ModeButton(&tab, 0), Qt::LeftButton);
         TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), QStringLiteral("31.02.2010"));
-        QTest::mouseClick(Find<QPushButton>(&tab, "cmdCalc"), Qt::LeftButton);
+        QTest::mouseClick(cmdCalc, Qt::LeftButton);
         QCOMPARE(s.dialogs.shown.back().text, QStringLiteral("Kein gültiges Datum"));
-        QVERIFY(Find<QPushButton>(&tab, "cmdCalc")->isEnabled());
+        QVERIFY(cmdCalc->isEnabled());
         QVERIFY(s.window->Tabs()->isEnabled());
     }
 
@@ -308,12 +319,13 @@ class TestDiffTab : public QObject {
         SetAppLanguage(qw::Language::English);
         Started s;
         DiffTab& tab = s.tab();
+        auto* cmdCalc = Find<QPushButton>(&tab, "cmdCalc");
         QTest::mouseClick(ModeButton(&tab, 1), Qt::LeftButton);
         Find<FilteredLineEdit>(&tab, "txtPlusDays")->clear();
-        QTest::mouseClick(Find<QPushButton>(&tab, "cmdCalc"), Qt::LeftButton);
+        QTest::mouseClick(cmdCalc, Qt::LeftButton);
         QCOMPARE(s.dialogs.shown.back().text, QStringLiteral("Error"));
         QCOMPARE(s.dialogs.shown.back().title, QStringLiteral("QW Date Calculator"));
-        QVERIFY(Find<QPushButton>(&tab, "cmdCalc")->isEnabled());
+        QVERIFY(cmdCalc->isEnabled());
         QVERIFY(s.window->Tabs()->isEnabled());
         QVERIFY(Find<QLabel>(&tab, "lblProgress")->isHidden());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
@@ -322,25 +334,28 @@ class TestDiffTab : public QObject {
     void resetAsksFirst() {
         Started s;
         DiffTab& tab = s.tab();
+        auto* chkSixDayWeek = Find<QCheckBox>(&tab, "chkSixDayWeek");
+        auto* chkSaveValues = Find<QCheckBox>(&tab, "chkSaveValues");
+        auto* cmdResetValues = Find<QPushButton>(&tab, "cmdResetValues");
         s.Calculate(QStringLiteral("21.06.2010"), QStringLiteral("14.06.2010"));
-        Find<QCheckBox>(&tab, "chkSixDayWeek")->setChecked(true);
-        Find<QCheckBox>(&tab, "chkSaveValues")->setChecked(true);
+        chkSixDayWeek->setChecked(true);
+        chkSaveValues->setChecked(true);
 
         s.dialogs.yesNoAnswers = {false};
-        QTest::mouseClick(Find<QPushButton>(&tab, "cmdResetValues"), Qt::LeftButton);
+        QTest::mouseClick(cmdResetValues, Qt::LeftButton);
         QCOMPARE(s.dialogs.shown.back().text,
                  QStringLiteral("Wirklich alle eingegebenen Werte löschen?"));
         QCOMPARE(s.dialogs.shown.back().title, QStringLiteral("Werte löschen"));
         QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("-8"));
-        QVERIFY(Find<QCheckBox>(&tab, "chkSixDayWeek")->isChecked());
+        QVERIFY(chkSixDayWeek->isChecked());
 
         s.dialogs.yesNoAnswers = {true};
-        QTest::mouseClick(Find<QPushButton>(&tab, "cmdResetValues"), Qt::LeftButton);
+        QTest::mouseClick(cmdResetValues, Qt::LeftButton);
         QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum1")->text(), QStringLiteral("15.06.2010"));
         QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum2")->text(), QStringLiteral("15.06.2010"));
         QCOMPARE(tab.Mode(), qw::DiffMode::Until);
-        QVERIFY(!Find<QCheckBox>(&tab, "chkSixDayWeek")->isChecked());
-        QVERIFY(!Find<QCheckBox>(&tab, "chkSaveValues")->isChecked());
+        QVERIFY(!chkSixDayWeek->isChecked());
+        QVERIFY(!chkSaveValues->isChecked());
         QVERIFY(Find<QCheckBox>(&tab, "chkIncludeStartdate")->isChecked());
         for (const char* name :
              {"txtErgebnis", "txtJahre", "txtWorkdays", "txtBridgingDaysResult"}) {
@@ -358,6 +373,7 @@ class TestDiffTab : public QObject {
     void wholeRangeLocksTheWindowWhileItRuns() {
         Started s;
         DiffTab& tab = s.tab();
+        auto* cmdCalc = Find<QPushButton>(&tab, "cmdCalc");
         tab.SetProgressInterval(20);
         TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), QStringLiteral("01.01.0100"));
         TypeInto(Find<DateLineEdit>(&tab, "txtDatum2"), QStringLiteral("31.12.9999"));
@@ -365,21 +381,20 @@ class TestDiffTab : public QObject {
         QTimer probe;
         connect(&probe, &QTimer::timeout, this, [&] {
             if (!tab.IsCalculating()) return;
-            const bool locked = !s.window->Tabs()->isEnabled() &&
-                                !Find<QPushButton>(&tab, "cmdCalc")->isEnabled() &&
+            const bool locked = !s.window->Tabs()->isEnabled() && !cmdCalc->isEnabled() &&
                                 QApplication::overrideCursor() != nullptr;
             if (!locked) sawUnlocked = true;
         });
         probe.start(1);
         QElapsedTimer clock;
         clock.start();
-        QTest::mouseClick(Find<QPushButton>(&tab, "cmdCalc"), Qt::LeftButton);
+        QTest::mouseClick(cmdCalc, Qt::LeftButton);
         qInfo("whole range through the window (progress every 20 ms): %lld ms",
               static_cast<long long>(clock.elapsed()));
         QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("3615900"));
         QVERIFY(!sawUnlocked);
         QVERIFY(s.window->Tabs()->isEnabled());
-        QVERIFY(Find<QPushButton>(&tab, "cmdCalc")->isEnabled());
+        QVERIFY(cmdCalc->isEnabled());
         QVERIFY(Find<QLabel>(&tab, "lblProgress")->isHidden());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QCOMPARE(tab.OverviewWindow()->Lists().RowCount(qw::OverviewList::Sundays), 516557u);
@@ -416,6 +431,7 @@ class TestDiffTab : public QObject {
     void closingDuringACalculationWaitsForItsEnd() {
         Started s;
         DiffTab& tab = s.tab();
+        auto* lblProgress = Find<QLabel>(&tab, "lblProgress");
         Find<QCheckBox>(&tab, "chkSaveValues")->setChecked(true);
         tab.SetProgressInterval(20);  // let the window system in often
         TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), QStringLiteral("01.01.0100"));
@@ -425,8 +441,7 @@ class TestDiffTab : public QObject {
         QTimer probe;
         connect(&probe, &QTimer::timeout, this, [&] {
             if (!tab.IsCalculating() || closedWhileRunning) return;
-            if (Find<QLabel>(&tab, "lblProgress")->isVisible())
-                progressSeen = Find<QLabel>(&tab, "lblProgress")->text();
+            if (lblProgress->isVisible()) progressSeen = lblProgress->text();
             closedWhileRunning = true;
             s.window->close();
             QVERIFY(s.window->isVisible());
@@ -459,14 +474,15 @@ class TestDiffTab : public QObject {
     void calendarDropDownPutsTheChosenDay() {
         Started s;
         DiffTab& tab = s.tab();
-        Find<DateLineEdit>(&tab, "txtDatum2")->ShowCalendarPopup();
-        QCalendarWidget* calendar = Find<DateLineEdit>(&tab, "txtDatum2")->CalendarPopup();
+        auto* txtDatum2 = Find<DateLineEdit>(&tab, "txtDatum2");
+        txtDatum2->ShowCalendarPopup();
+        QCalendarWidget* calendar = txtDatum2->CalendarPopup();
         QVERIFY(calendar->isVisible());
         QCOMPARE(calendar->selectedDate(), QDate(2010, 6, 15));
         QVERIFY(calendar->window()->grab().save(TestDir() + QStringLiteral("/date_popup.png")));
         calendar->setSelectedDate(QDate(2010, 12, 24));
         QTest::keyClick(calendar->findChild<QTableView*>(), Qt::Key_Return);
-        QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum2")->text(), QStringLiteral("24.12.2010"));
+        QCOMPARE(txtDatum2->text(), QStringLiteral("24.12.2010"));
         QVERIFY(!calendar->isVisible());
         QCOMPARE(Find<ResultLineEdit>(&tab, "txtEndDate")->text(),
                  QStringLiteral("Freitag, 24. Dezember 2010"));

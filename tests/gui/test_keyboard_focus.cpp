@@ -100,32 +100,33 @@ class TestKeyboardFocus : public QObject {
     void enterInTheEndDateCalculates() {
         Started s;
         DiffTab& tab = s.tab();
+        auto* txtDatum2 = Find<DateLineEdit>(&tab, "txtDatum2");
         ClickOn(Find<DateLineEdit>(&tab, "txtDatum1"));
         QVERIFY(ReplaceText(QStringLiteral("15.06.2000")));
-        ClickOn(Find<DateLineEdit>(&tab, "txtDatum2"));
+        ClickOn(txtDatum2);
         QVERIFY(ReplaceText(QStringLiteral("01.01.2010")));
         QVERIFY(Press(Qt::Key_Return));
         QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("3488"));
         QCOMPARE(s.window->Tabs()->currentIndex(), static_cast<int>(FrmMain::kDiffTab));
-        QVERIFY(HasKeyboardFocus(Find<DateLineEdit>(&tab, "txtDatum2")));
+        QVERIFY(HasKeyboardFocus(txtDatum2));
     }
 
     void unitSelectorOpensOnEveryClickAndKeepsTheFocus() {
         Started s;
         DiffTab& tab = s.tab();
+        auto* cboUnit = Find<QComboBox>(&tab, "cboUnit");
         ClickOn(ModeButton(&tab, 1));
         for (const char* unit : {"Monate", "Wochen", "Jahre", "Tage"}) {
-            QVERIFY2(ChooseFromList(Find<QComboBox>(&tab, "cboUnit"), QString::fromUtf8(unit)),
-                     unit);
-            QVERIFY2(HasKeyboardFocus(Find<QComboBox>(&tab, "cboUnit")), unit);
+            QVERIFY2(ChooseFromList(cboUnit, QString::fromUtf8(unit)), unit);
+            QVERIFY2(HasKeyboardFocus(cboUnit), unit);
         }
         // Reached with Tab the list opens by itself; the keys choose in it.
-        QVERIFY(TabInto(Find<QComboBox>(&tab, "cboUnit")));
-        QVERIFY(Find<QComboBox>(&tab, "cboUnit")->view()->isVisible());
+        QVERIFY(TabInto(cboUnit));
+        QVERIFY(cboUnit->view()->isVisible());
         QVERIFY(Press(Qt::Key_Down));
         QVERIFY(Press(Qt::Key_Return));
-        QCOMPARE(Find<QComboBox>(&tab, "cboUnit")->currentText(), QStringLiteral("Wochen"));
-        QVERIFY(HasKeyboardFocus(Find<QComboBox>(&tab, "cboUnit")));
+        QCOMPARE(cboUnit->currentText(), QStringLiteral("Wochen"));
+        QVERIFY(HasKeyboardFocus(cboUnit));
         QVERIFY(!Find<QCheckBox>(&tab, "chkPMInWorkdays")->isEnabled());
     }
 

@@ -45,62 +45,57 @@ class TestLawByYear : public QObject {
     void hamburgCountsReformationstagSince2018() {
         Started s;
         DiffTab& tab = s.tab();
-        QCOMPARE(Find<QCheckBox>(&tab, "chkLawByYear")->text(),
-                 QStringLiteral("Landesrecht nach Jahr"));
-        QVERIFY(!Find<QCheckBox>(&tab, "chkLawByYear")->toolTip().isEmpty());
-        Find<QComboBox>(&tab, "cboHolidayRestriction")->setCurrentText(QStringLiteral("Hamburg"));
+        auto* chkLawByYear = Find<QCheckBox>(&tab, "chkLawByYear");
+        auto* cboHolidayRestriction = Find<QComboBox>(&tab, "cboHolidayRestriction");
+        QCOMPARE(chkLawByYear->text(), QStringLiteral("Landesrecht nach Jahr"));
+        QVERIFY(!chkLawByYear->toolTip().isEmpty());
+        cboHolidayRestriction->setCurrentText(QStringLiteral("Hamburg"));
         s.Calculate(QStringLiteral("01.01.2025"), QStringLiteral("31.12.2025"));
         QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("252"));
 
-        QTest::mouseClick(Find<QCheckBox>(&tab, "chkLawByYear"), Qt::LeftButton);
-        QVERIFY(Find<QCheckBox>(&tab, "chkLawByYear")->isChecked());
-        ChooseByKeys(s.window.get(), Find<QComboBox>(&tab, "cboHolidayRestriction"),
-                     QStringLiteral("Hamburg"));
-        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->currentText(),
-                 QStringLiteral("Hamburg"));
+        QTest::mouseClick(chkLawByYear, Qt::LeftButton);
+        QVERIFY(chkLawByYear->isChecked());
+        ChooseByKeys(s.window.get(), cboHolidayRestriction, QStringLiteral("Hamburg"));
+        QCOMPARE(cboHolidayRestriction->currentText(), QStringLiteral("Hamburg"));
         QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("251"));  // recalculated by the choice
         QCOMPARE(s.Field("txtFeiertageErgebnis"), QStringLiteral("10"));
-        QVERIFY(Find<QComboBox>(&tab, "cboHolidayRestriction")
-                    ->toolTip()
-                    .contains(QStringLiteral("1991")));
+        QVERIFY(cboHolidayRestriction->toolTip().contains(QStringLiteral("1991")));
     }
 
     void selectorListsTheEntriesOfEachMode() {
         Started s;
         DiffTab& tab = s.tab();
-        const QStringList fixed = Entries(Find<QComboBox>(&tab, "cboHolidayRestriction"));
+        auto* cboHolidayRestriction = Find<QComboBox>(&tab, "cboHolidayRestriction");
+        auto* chkLawByYear = Find<QCheckBox>(&tab, "chkLawByYear");
+        const QStringList fixed = Entries(cboHolidayRestriction);
         QCOMPARE(fixed.size(), 20);
-        Find<QComboBox>(&tab, "cboHolidayRestriction")
-            ->setCurrentText(QStringLiteral("Sachsen (+ Fronleichnam)"));
+        cboHolidayRestriction->setCurrentText(QStringLiteral("Sachsen (+ Fronleichnam)"));
 
-        QTest::mouseClick(Find<QCheckBox>(&tab, "chkLawByYear"), Qt::LeftButton);
-        const QStringList law = Entries(Find<QComboBox>(&tab, "cboHolidayRestriction"));
+        QTest::mouseClick(chkLawByYear, Qt::LeftButton);
+        const QStringList law = Entries(cboHolidayRestriction);
         QCOMPARE(law.size(), 21);
         QCOMPARE(law.front(), QString::fromUtf8("Alle Länder gemeinsam"));
         QVERIFY(law.contains(QStringLiteral("Augsburg")));
         QVERIFY(law.contains(QStringLiteral("Rheinland-Pfalz")));
-        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->currentIndex(), 0);
-        Find<QComboBox>(&tab, "cboHolidayRestriction")->setCurrentText(QStringLiteral("Berlin"));
+        QCOMPARE(cboHolidayRestriction->currentIndex(), 0);
+        cboHolidayRestriction->setCurrentText(QStringLiteral("Berlin"));
 
         // Unticked: the 20 entries exactly as before, and the entry chosen there.
-        QTest::mouseClick(Find<QCheckBox>(&tab, "chkLawByYear"), Qt::LeftButton);
-        QCOMPARE(Entries(Find<QComboBox>(&tab, "cboHolidayRestriction")), fixed);
-        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->currentText(),
-                 QStringLiteral("Sachsen (+ Fronleichnam)"));
-        QTest::mouseClick(Find<QCheckBox>(&tab, "chkLawByYear"), Qt::LeftButton);
-        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->currentText(),
-                 QStringLiteral("Berlin"));
+        QTest::mouseClick(chkLawByYear, Qt::LeftButton);
+        QCOMPARE(Entries(cboHolidayRestriction), fixed);
+        QCOMPARE(cboHolidayRestriction->currentText(), QStringLiteral("Sachsen (+ Fronleichnam)"));
+        QTest::mouseClick(chkLawByYear, Qt::LeftButton);
+        QCOMPARE(cboHolidayRestriction->currentText(), QStringLiteral("Berlin"));
     }
 
     void theOptionsAreStoredAndRestored() {
         {
             Started first;
             DiffTab& tab = first.tab();
-            Find<QComboBox>(&tab, "cboHolidayRestriction")
-                ->setCurrentText(QStringLiteral("Hessen"));
+            auto* cboHolidayRestriction = Find<QComboBox>(&tab, "cboHolidayRestriction");
+            cboHolidayRestriction->setCurrentText(QStringLiteral("Hessen"));
             QTest::mouseClick(Find<QCheckBox>(&tab, "chkLawByYear"), Qt::LeftButton);
-            Find<QComboBox>(&tab, "cboHolidayRestriction")
-                ->setCurrentText(QStringLiteral("Augsburg"));
+            cboHolidayRestriction->setCurrentText(QStringLiteral("Augsburg"));
             first.window->close();
         }
         QCOMPARE(ReadSetting("Options", "LawByYear"), QStringLiteral("1"));
@@ -109,12 +104,12 @@ class TestLawByYear : public QObject {
 
         Started second;
         DiffTab& tab = second.tab();
-        QVERIFY(Find<QCheckBox>(&tab, "chkLawByYear")->isChecked());
-        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->currentText(),
-                 QStringLiteral("Augsburg"));
-        QTest::mouseClick(Find<QCheckBox>(&tab, "chkLawByYear"), Qt::LeftButton);
-        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->currentText(),
-                 QStringLiteral("Hessen"));
+        auto* chkLawByYear = Find<QCheckBox>(&tab, "chkLawByYear");
+        auto* cboHolidayRestriction = Find<QComboBox>(&tab, "cboHolidayRestriction");
+        QVERIFY(chkLawByYear->isChecked());
+        QCOMPARE(cboHolidayRestriction->currentText(), QStringLiteral("Augsburg"));
+        QTest::mouseClick(chkLawByYear, Qt::LeftButton);
+        QCOMPARE(cboHolidayRestriction->currentText(), QStringLiteral("Hessen"));
     }
 
     void anUnknownStoredCodeIsSkipped() {

@@ -68,17 +68,19 @@ class TestMainWindow : public QObject {
     void pictureButtonsSwitchToTheCalendar() {
         Started s;
         DiffTab& tab = s.tab();
-        TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), QStringLiteral("kein"));
-        QTest::mouseClick(Find<QPushButton>(&tab, "imgDate1"), Qt::LeftButton);
+        auto* txtDatum1 = Find<DateLineEdit>(&tab, "txtDatum1");
+        auto* imgDate1 = Find<QPushButton>(&tab, "imgDate1");
+        auto* imgDate2 = Find<QPushButton>(&tab, "imgDate2");
+        TypeInto(txtDatum1, QStringLiteral("kein"));
+        QTest::mouseClick(imgDate1, Qt::LeftButton);
         QCOMPARE(s.window->Tabs()->currentIndex(), 0);  // no date, nothing happens
-        TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), QStringLiteral("24.12.2006"));
-        QTest::mouseClick(Find<QPushButton>(&tab, "imgDate1"), Qt::LeftButton);
+        TypeInto(txtDatum1, QStringLiteral("24.12.2006"));
+        QTest::mouseClick(imgDate1, Qt::LeftButton);
         QCOMPARE(s.window->Tabs()->currentIndex(), 2);
         s.window->Tabs()->setCurrentIndex(0);
-        QTest::mouseClick(Find<QPushButton>(&tab, "imgDate2"), Qt::LeftButton);
+        QTest::mouseClick(imgDate2, Qt::LeftButton);
         QCOMPARE(s.window->Tabs()->currentIndex(), 2);
-        QCOMPARE(Find<QPushButton>(&tab, "imgDate2")->toolTip(),
-                 QStringLiteral("Zeige im Kalender"));
+        QCOMPARE(imgDate2->toolTip(), QStringLiteral("Zeige im Kalender"));
     }
 
     void aRangeTheCalendarCannotShowIsReported() {

@@ -35,15 +35,15 @@ class TestSettings : public QObject {
         Started s;
         QVERIFY(s.ok);
         DiffTab& tab = s.tab();
+        auto* cboHolidayRestriction = Find<QComboBox>(&tab, "cboHolidayRestriction");
         QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum1")->text(), QStringLiteral("15.06.2010"));
         QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum2")->text(), QStringLiteral("15.06.2010"));
         QCOMPARE(tab.Mode(), qw::DiffMode::Until);
         QCOMPARE(Find<FilteredLineEdit>(&tab, "txtPlusDays")->text(), QStringLiteral("0"));
         QCOMPARE(Find<FilteredLineEdit>(&tab, "txtMinusDays")->text(), QStringLiteral("0"));
         QCOMPARE(Find<QComboBox>(&tab, "cboUnit")->currentText(), QStringLiteral("Tage"));
-        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->currentText(),
-                 QStringLiteral("<Alle einheitlichen>"));
-        QCOMPARE(Find<QComboBox>(&tab, "cboHolidayRestriction")->count(), 20);
+        QCOMPARE(cboHolidayRestriction->currentText(), QStringLiteral("<Alle einheitlichen>"));
+        QCOMPARE(cboHolidayRestriction->count(), 20);
         for (QCheckBox* ticked : {Find<QCheckBox>(&tab, "chkIncludeStartdate"),
                                   Find<QCheckBox>(&tab, "chkOnlyHolidaysNotSaturday"),
                                   Find<QCheckBox>(&tab, "chkOnlyHolidaysNotSunday"),
@@ -64,8 +64,9 @@ class TestSettings : public QObject {
         {
             Started first;
             DiffTab& tab = first.tab();
+            auto* txtDatum2 = Find<DateLineEdit>(&tab, "txtDatum2");
             TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), QStringLiteral("01.02.2003"));
-            TypeInto(Find<DateLineEdit>(&tab, "txtDatum2"), QStringLiteral("04.05.2006"));
+            TypeInto(txtDatum2, QStringLiteral("04.05.2006"));
             tab.SetMode(qw::DiffMode::Plus);
             TypeInto(Find<FilteredLineEdit>(&tab, "txtPlusDays"), QStringLiteral("12"));
             Find<QComboBox>(&tab, "cboUnit")->setCurrentText(QStringLiteral("Wochen"));
@@ -78,7 +79,7 @@ class TestSettings : public QObject {
                 ->setCurrentText(QStringLiteral("Thüringen"));
             Find<QCheckBox>(&tab, "chkSaveValues")->setChecked(true);
             // The option clicks recalculated in mode "plus" and moved the end date.
-            QCOMPARE(Find<DateLineEdit>(&tab, "txtDatum2")->text(), QStringLiteral("26.04.2003"));
+            QCOMPARE(txtDatum2->text(), QStringLiteral("26.04.2003"));
             first.window->close();
         }
         const std::pair<const char*, const char*> diffValues[] = {
