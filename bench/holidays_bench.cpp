@@ -103,8 +103,9 @@ BENCHMARK(BM_WholeRangeBayernWithProgress)->Unit(benchmark::kMillisecond)->UseRe
 // Growth with the range length: whole years from 01.01.0100.
 void BM_RangeOfYears(benchmark::State& state) {
     const int years = static_cast<int>(state.range(0));
-    const qw::Day from = qw::DayFromYmd(100, 1, 1);
-    AllFourCounters(state, from, qw::DayFromYmd(100 + years - 1, 12, 31), false);
+    const qw::Day from = qw::DayFromYmd(qw::Year{100}, qw::Month::January, 1);
+    AllFourCounters(state, from, qw::DayFromYmd(qw::Year{100 + years - 1}, qw::Month::December, 31),
+                    false);
 }
 BENCHMARK(BM_RangeOfYears)
     ->Arg(1)

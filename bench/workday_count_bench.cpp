@@ -32,20 +32,23 @@ void BM_CountRangeWholeRangeBayern(benchmark::State& state) {
 BENCHMARK(BM_CountRangeWholeRangeBayern)->Unit(benchmark::kMicrosecond);
 
 void BM_CountRangeOneYearBayern(benchmark::State& state) {
-    CountRange(state, qw::DayFromYmd(2024, 1, 1), qw::DayFromYmd(2024, 12, 31));
+    CountRange(state, qw::DayFromYmd(qw::Year{2024}, qw::Month::January, 1),
+               qw::DayFromYmd(qw::Year{2024}, qw::Month::December, 31));
 }
 BENCHMARK(BM_CountRangeOneYearBayern)->Unit(benchmark::kMicrosecond);
 
 // A range that begins and ends inside years: both ends need the year's holiday table.
 void BM_CountRangeWholeRangeBayernMidYear(benchmark::State& state) {
-    CountRange(state, qw::DayFromYmd(100, 3, 15), qw::DayFromYmd(9999, 10, 20));
+    CountRange(state, qw::DayFromYmd(qw::Year{100}, qw::Month::March, 15),
+               qw::DayFromYmd(qw::Year{9999}, qw::Month::October, 20));
 }
 BENCHMARK(BM_CountRangeWholeRangeBayernMidYear)->Unit(benchmark::kMicrosecond);
 
 void BM_StepWorkdaysForwardMaximum(benchmark::State& state) {
     const qw::CountRules rules = Bayern();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(qw::StepWorkdaysForward(qw::DayFromYmd(2000, 1, 1), 32767, rules));
+        benchmark::DoNotOptimize(qw::StepWorkdaysForward(
+            qw::DayFromYmd(qw::Year{2000}, qw::Month::January, 1), 32767, rules));
     }
 }
 BENCHMARK(BM_StepWorkdaysForwardMaximum)->Unit(benchmark::kMicrosecond);

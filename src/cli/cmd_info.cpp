@@ -31,7 +31,7 @@ long LeadingNumber(const std::string& text) {
 nlohmann::ordered_json TypedValues(Day day, const DateInfoSheet& sheet, Language language) {
     nlohmann::ordered_json v;
     v["date"] = IsoDate(day);
-    v["weekday"] = WeekdayNumber(day, WeekStart::Monday);
+    v["weekday"] = MondayFirstNumber(WeekdayOf(day));
     v["day"] = DayOfMonth(day);
     v["month"] = MonthOf(day);
     v["year"] = YearOf(day);

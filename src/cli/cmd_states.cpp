@@ -69,8 +69,8 @@ int PrintStateHolidays(const CliEnv& env, const StateHolidaysArgs& a) {
         shownName = StateNameOf(
             StateArgumentOrThrow(a.state, UnknownStateText(a.state, env.language), env.language),
             env.language);
-        listed = ListedStateHolidays(
-            StateHolidaysOfCurrentYear(shownName, env.language, DayFromYmd(year, 1, 1)));
+        listed = ListedStateHolidays(StateHolidaysOfCurrentYear(
+            shownName, env.language, DayFromYmd(Year{year}, Month::January, 1)));
     }
     if (!a.json) {
         for (const ListedStateHoliday& row : listed) {

@@ -19,7 +19,7 @@ Day SystemToday() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return DayFromYmd(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    return DayFromYmd(Year{local.tm_year + 1900}, Month{local.tm_mon + 1}, local.tm_mday);
 }
 
 std::string UtcStampNow() {

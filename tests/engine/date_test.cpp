@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/core/civil_day.h"
@@ -15,23 +16,26 @@ Day D(const char* text) {
 }
 
 TEST(DayNumbers, KnownValues) {
-    EXPECT_EQ(DayFromYmd(1899, 12, 30), 0);
-    EXPECT_EQ(DayFromYmd(1899, 12, 31), 1);
-    EXPECT_EQ(DayFromYmd(1899, 12, 29), -1);
-    EXPECT_EQ(DayFromYmd(2010, 6, 15), 40344);
-    EXPECT_EQ(DayFromYmd(100, 1, 1), kMinDay);
-    EXPECT_EQ(DayFromYmd(9999, 12, 31), kMaxDay);
+    EXPECT_EQ(DayFromYmd(Year{1899}, Month::December, 30), 0);
+    EXPECT_EQ(DayFromYmd(Year{1899}, Month::December, 31), 1);
+    EXPECT_EQ(DayFromYmd(Year{1899}, Month::December, 29), -1);
+    EXPECT_EQ(DayFromYmd(Year{2010}, Month::June, 15), 40344);
+    EXPECT_EQ(DayFromYmd(Year{100}, Month::January, 1), kMinDay);
+    EXPECT_EQ(DayFromYmd(Year{9999}, Month::December, 31), kMaxDay);
+    // The range limits as spreadsheets number them.
+    EXPECT_EQ(kMinDay, -657434);
+    EXPECT_EQ(kMaxDay, 2958465);
 }
 
 TEST(DayNumbers, WholeRangeRoundTripsAndWeekdaysAdvance) {
-    int expectedWeekday = WeekdayNumber(kMinDay);
+    Weekday expectedWeekday = WeekdayOf(kMinDay);
     for (Day d = kMinDay; d <= kMaxDay; ++d) {
         const Ymd ymd = YmdFromDay(d);
-        ASSERT_EQ(DayFromYmd(ymd.year, ymd.month, ymd.day), d);
-        ASSERT_EQ(WeekdayNumber(d), expectedWeekday);
-        expectedWeekday = expectedWeekday % 7 + 1;
+        ASSERT_EQ(DayFromYmd(Year{ymd.year}, Month{ymd.month}, ymd.day), d);
+        ASSERT_EQ(WeekdayOf(d), expectedWeekday);
+        expectedWeekday = NextWeekday(expectedWeekday);
     }
-    EXPECT_EQ(WeekdayNumber(kMinDay), 6);  // 01.01.0100 was a Friday (proleptic)
+    EXPECT_EQ(WeekdayOf(kMinDay), Weekday::Friday);  // 01.01.0100 (proleptic)
 }
 
 // The compile-time arithmetic and the list formatter agree with the calendar core on every
@@ -50,8 +54,9 @@ TEST(DayNumbers, CivilArithmeticAndDateCellsMatchTheCore) {
     for (Day d = kMinDay - 400; d <= kMaxDay + 400; ++d) {
         const Ymd ymd = YmdFromDay(d);
         ASSERT_EQ(CivilDate(d), ymd) << d;
-        ASSERT_EQ(CivilDay(ymd.year, ymd.month, ymd.day), d);
-        ASSERT_EQ(WeekdayIndex(d) + 1, WeekdayNumber(d));
+        ASSERT_EQ(CivilDay(Year{ymd.year}, Month{ymd.month}, ymd.day), d);
+        const std::chrono::sys_days civil{std::chrono::days{d - 25569}};  // 01.01.1970 is 25569
+        ASSERT_EQ(IndexOf(WeekdayOf(d)), std::chrono::weekday{civil}.c_encoding());
         expectCells(inOrder, d);
     }
     DateCellsWriter jumping;
@@ -67,10 +72,16 @@ TEST(DayNumbers, CheckedDayRefusesOutsideTheRange) {
 }
 
 TEST(Weekday, SundayAndMondayFirst) {
-    EXPECT_EQ(WeekdayNumber(D("15.06.2010")), 3);
-    EXPECT_EQ(WeekdayNumber(D("15.06.2010"), WeekStart::Monday), 2);
-    EXPECT_EQ(WeekdayNumber(D("20.06.2010"), WeekStart::Monday), 7);
-    EXPECT_EQ(WeekdayNumber(D("20.06.2010")), 1);
+    const Weekday tuesday = WeekdayOf(D("15.06.2010"));
+    const Weekday sunday = WeekdayOf(D("20.06.2010"));
+    EXPECT_EQ(tuesday, Weekday::Tuesday);
+    EXPECT_EQ(sunday, Weekday::Sunday);
+    EXPECT_EQ(SundayFirstNumber(tuesday), 3);
+    EXPECT_EQ(MondayFirstNumber(tuesday), 2);
+    EXPECT_EQ(MondayFirstNumber(sunday), 7);
+    EXPECT_EQ(SundayFirstNumber(sunday), 1);
+    EXPECT_EQ(PreviousWeekday(sunday), Weekday::Saturday);
+    EXPECT_EQ(NextWeekday(Weekday::Saturday), sunday);
 }
 
 struct DiffCase {
@@ -132,13 +143,13 @@ TEST(IntervalAdd, IntermediatesMayLeaveTheUserRange) {
 }
 
 TEST(MakeDate, Normalises) {
-    EXPECT_EQ(ShortDate(MakeDate(2010, 3, 0)), "28.02.2010");
-    EXPECT_EQ(ShortDate(MakeDate(2010, 1, 32)), "01.02.2010");
-    EXPECT_EQ(ShortDate(MakeDate(2010, 0, 15)), "15.12.2009");
-    EXPECT_EQ(ShortDate(MakeDate(2010, 13, 1)), "01.01.2011");
-    EXPECT_EQ(ShortDate(LastDayOfMonth(2010, 2)), "28.02.2010");
-    EXPECT_EQ(ShortDate(LastDayOfMonth(2012, 2)), "29.02.2012");
-    EXPECT_EQ(ShortDate(LastDayOfMonth(2010, 12)), "31.12.2010");
+    EXPECT_EQ(ShortDate(MakeDate(Year{2010}, Month::March, 0)), "28.02.2010");
+    EXPECT_EQ(ShortDate(MakeDate(Year{2010}, Month::January, 32)), "01.02.2010");
+    EXPECT_EQ(ShortDate(MakeDate(Year{2010}, Month{0}, 15)), "15.12.2009");
+    EXPECT_EQ(ShortDate(MakeDate(Year{2010}, Month{13}, 1)), "01.01.2011");
+    EXPECT_EQ(ShortDate(LastDayOfMonth(Year{2010}, Month::February)), "28.02.2010");
+    EXPECT_EQ(ShortDate(LastDayOfMonth(Year{2012}, Month::February)), "29.02.2012");
+    EXPECT_EQ(ShortDate(LastDayOfMonth(Year{2010}, Month::December)), "31.12.2010");
 }
 
 TEST(LeapYear, Rules) {

@@ -92,7 +92,7 @@ TEST(DateInfoSheet, WeeksOfTheYearCountSundays) {
                  {2009, "52 (2009)"}, {2015, "52 (2015)"}, {2006, "52 (2006)"}};
     for (const auto& c : cases) {
         const DateInfoSheet sheet =
-            BuildDateInfoSheet(DayFromYmd(c.year, 6, 1), Language::German, "");
+            BuildDateInfoSheet(DayFromYmd(Year{c.year}, Month::June, 1), Language::German, "");
         EXPECT_EQ(sheet.weeksOfYear, c.text) << c.year;
     }
 }
@@ -136,7 +136,8 @@ int IsoWeekByJanuaryFourth(Day d) {
 }
 
 TEST(CalendarWeek, MatchesTheIsoWeekForEveryDayFrom1900To2100) {
-    for (Day d = DayFromYmd(1900, 1, 1); d <= DayFromYmd(2100, 12, 31); ++d) {
+    for (Day d = DayFromYmd(Year{1900}, Month::January, 1);
+         d <= DayFromYmd(Year{2100}, Month::December, 31); ++d) {
         ASSERT_EQ(CalendarWeek(d), IsoWeekByJanuaryFourth(d)) << ShortDate(d);
     }
 }

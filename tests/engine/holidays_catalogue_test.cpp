@@ -2,7 +2,7 @@
 
 #include "engine/holidays/holiday_catalogue.h"
 #include "engine/holidays/holiday_name_of.h"
-#include "holidays_recording_sink.h"
+#include "test_dates.h"
 
 namespace qw {
 namespace {
@@ -29,7 +29,7 @@ TEST(HolidaysCatalogue, SixtyEightRowsAndOnlyRow12DependsOnTheYear) {
     }
     EXPECT_EQ(y2024[0].name, "4. Advent");
     EXPECT_EQ(y2024[67].name, "Tag der Umwelt");
-    EXPECT_EQ(y2024[67].date, D(5, 6, 2024));
+    EXPECT_EQ(y2024[67].date, D(2024, 6, 5));
     EXPECT_EQ(y2024[63].remark,
               "Sankt Martin / Beginn der neuen Karnevals-/Fastnachtssession (Rhein/Main Gebiet)");
     // The entries are replaced, not appended.
@@ -45,11 +45,11 @@ TEST(HolidaysCatalogue, Row12ByYear) {
         Day date;
         const char* remark;
     } cases[] = {
-        {2024, "Tag der Deutschen Einheit", D(3, 10, 2024), "(bundesweit)"},
-        {1990, "Tag der Deutschen Einheit", D(3, 10, 1990), "(bundesweit)"},
-        {1989, "Tag der Deutschen Einheit", D(17, 6, 1989), "(Westdeutschland, ab 1950-1989)"},
-        {1950, "Tag der Deutschen Einheit", D(17, 6, 1950), "(Westdeutschland, ab 1950-1989)"},
-        {1949, "<DELETE>", D(17, 6, 1949), "(Westdeutschland, ab 1950-1989)"},
+        {2024, "Tag der Deutschen Einheit", D(2024, 10, 3), "(bundesweit)"},
+        {1990, "Tag der Deutschen Einheit", D(1990, 10, 3), "(bundesweit)"},
+        {1989, "Tag der Deutschen Einheit", D(1989, 6, 17), "(Westdeutschland, ab 1950-1989)"},
+        {1950, "Tag der Deutschen Einheit", D(1950, 6, 17), "(Westdeutschland, ab 1950-1989)"},
+        {1949, "<DELETE>", D(1949, 6, 17), "(Westdeutschland, ab 1950-1989)"},
     };
     for (const auto& c : cases) {
         const HolidayEntry row = HolidayCatalogue(c.year, Language::German)[12];
@@ -67,30 +67,30 @@ TEST(HolidaysCatalogue, DatesOfMovableRows) {
         const char* name;
         Day date;
     } cases[] = {
-        {2024, "Aschermittwoch", D(14, 2, 2024)},
-        {2024, "Valentinstag", D(14, 2, 2024)},
-        {2024, "Ostersonntag", D(31, 3, 2024)},
-        {2024, "Beginn der Sommerzeit / Ende der Winterzeit", D(31, 3, 2024)},
-        {2024, "Beginn der Winterzeit / Ende der Sommerzeit", D(27, 10, 2024)},
-        {2024, "Erntedankfest", D(6, 10, 2024)},
-        {2024, "Muttertag", D(12, 5, 2024)},
-        {2024, "Frankfurter Wäldchestag", D(21, 5, 2024)},
-        {2024, "Herz-Jesu-Freitag", D(7, 6, 2024)},
-        {2024, "Maimarktdienstag", D(7, 5, 2024)},
-        {2024, "Ulmer Schwörmontag", D(22, 7, 2024)},
-        {2024, "Weiber Fastnacht", D(8, 2, 2024)},
-        {2024, "Rosenmontag", D(12, 2, 2024)},
-        {2024, "Fastnacht", D(13, 2, 2024)},
-        {2024, "Fronleichnam", D(30, 5, 2024)},
-        {2024, "Buß- und Bettag", D(20, 11, 2024)},
-        {2024, "Volkstrauertag", D(17, 11, 2024)},
-        {2024, "Totensonntag", D(24, 11, 2024)},
-        {2023, "4. Advent", D(24, 12, 2023)},
-        {2023, "Heiligabend", D(24, 12, 2023)},
-        {2023, "1. Advent", D(3, 12, 2023)},
-        {2023, "Buß- und Bettag", D(22, 11, 2023)},
-        {2023, "Maimarktdienstag", D(9, 5, 2023)},     // 1 May a Monday
-        {2023, "Ulmer Schwörmontag", D(17, 7, 2023)},  // 1 July a Saturday
+        {2024, "Aschermittwoch", D(2024, 2, 14)},
+        {2024, "Valentinstag", D(2024, 2, 14)},
+        {2024, "Ostersonntag", D(2024, 3, 31)},
+        {2024, "Beginn der Sommerzeit / Ende der Winterzeit", D(2024, 3, 31)},
+        {2024, "Beginn der Winterzeit / Ende der Sommerzeit", D(2024, 10, 27)},
+        {2024, "Erntedankfest", D(2024, 10, 6)},
+        {2024, "Muttertag", D(2024, 5, 12)},
+        {2024, "Frankfurter Wäldchestag", D(2024, 5, 21)},
+        {2024, "Herz-Jesu-Freitag", D(2024, 6, 7)},
+        {2024, "Maimarktdienstag", D(2024, 5, 7)},
+        {2024, "Ulmer Schwörmontag", D(2024, 7, 22)},
+        {2024, "Weiber Fastnacht", D(2024, 2, 8)},
+        {2024, "Rosenmontag", D(2024, 2, 12)},
+        {2024, "Fastnacht", D(2024, 2, 13)},
+        {2024, "Fronleichnam", D(2024, 5, 30)},
+        {2024, "Buß- und Bettag", D(2024, 11, 20)},
+        {2024, "Volkstrauertag", D(2024, 11, 17)},
+        {2024, "Totensonntag", D(2024, 11, 24)},
+        {2023, "4. Advent", D(2023, 12, 24)},
+        {2023, "Heiligabend", D(2023, 12, 24)},
+        {2023, "1. Advent", D(2023, 12, 3)},
+        {2023, "Buß- und Bettag", D(2023, 11, 22)},
+        {2023, "Maimarktdienstag", D(2023, 5, 9)},     // 1 May a Monday
+        {2023, "Ulmer Schwörmontag", D(2023, 7, 17)},  // 1 July a Saturday
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Row(HolidayCatalogue(c.year, Language::German), c.name).date, c.date)
@@ -101,12 +101,12 @@ TEST(HolidaysCatalogue, DatesOfMovableRows) {
 TEST(HolidaysCatalogue, MaimarktAndSchwoermontagEveryYear) {
     for (int year = 100; year <= 9999; ++year) {
         const auto rows = HolidayCatalogue(year, Language::German);
-        ASSERT_EQ(WeekdayNumber(rows[65].date), 3) << year;  // Tuesday
-        ASSERT_GE(rows[65].date, D(3, 5, year));
-        ASSERT_LE(rows[65].date, D(9, 5, year));
-        ASSERT_EQ(WeekdayNumber(rows[66].date), 2) << year;  // Monday
-        ASSERT_GE(rows[66].date, D(17, 7, year));
-        ASSERT_LE(rows[66].date, D(23, 7, year));
+        ASSERT_EQ(WeekdayOf(rows[65].date), Weekday::Tuesday) << year;
+        ASSERT_GE(rows[65].date, D(year, 5, 3));
+        ASSERT_LE(rows[65].date, D(year, 5, 9));
+        ASSERT_EQ(WeekdayOf(rows[66].date), Weekday::Monday) << year;
+        ASSERT_GE(rows[66].date, D(year, 7, 17));
+        ASSERT_LE(rows[66].date, D(year, 7, 23));
     }
 }
 
@@ -124,9 +124,9 @@ TEST(HolidaysCatalogue, YearsOutsideTheCalendarAreRefused) {
 
 TEST(HolidaysCatalogue, FridaysThe13th) {
     EXPECT_EQ(Friday13Days(2026),
-              (std::vector<Day>{D(13, 2, 2026), D(13, 3, 2026), D(13, 11, 2026)}));
-    EXPECT_EQ(Friday13Days(2011), (std::vector<Day>{D(13, 5, 2011)}));
-    EXPECT_EQ(Friday13Days(2024), (std::vector<Day>{D(13, 9, 2024), D(13, 12, 2024)}));
+              (std::vector<Day>{D(2026, 2, 13), D(2026, 3, 13), D(2026, 11, 13)}));
+    EXPECT_EQ(Friday13Days(2011), (std::vector<Day>{D(2011, 5, 13)}));
+    EXPECT_EQ(Friday13Days(2024), (std::vector<Day>{D(2024, 9, 13), D(2024, 12, 13)}));
     for (int year = 100; year <= 9999; ++year) {
         const std::size_t n = Friday13Days(year).size();
         ASSERT_GE(n, 1u) << year;
@@ -139,25 +139,25 @@ TEST(HolidaysNameOf, FirstRowOfTheLookupWins) {
         Day day;
         const char* name;
     } cases[] = {
-        {D(24, 12, 2023), "4. Advent"},
-        {D(31, 3, 2024), "Ostersonntag"},
-        {D(14, 2, 2024), "Valentinstag"},
-        {D(1, 5, 2008), "Maifeiertag / Tag der Arbeit"},
-        {D(11, 5, 2008), "Muttertag"},
-        {D(25, 3, 2016), "Karfreitag"},
-        {D(3, 10, 1970), "Tag der Deutschen Einheit"},
-        {D(3, 10, 1900), "Tag der Deutschen Einheit"},
-        {D(17, 6, 1970), ""},
-        {D(29, 9, 2024), "Fest der Erzengel Michael, Gabriel und Raphael"},
-        {D(6, 10, 2024), "Erntedankfest"},
-        {D(11, 11, 2024), ""},
-        {D(5, 6, 2024), ""},
-        {D(13, 9, 2024), ""},
-        {D(21, 5, 2024), ""},  // Frankfurter Wäldchestag is no lookup row
-        {D(10, 1, 2024), ""},
-        {D(20, 11, 2024), "Buß- und Bettag"},
-        {D(1, 1, 100), "Neujahr"},
-        {D(31, 12, 9999), "Silvester"},
+        {D(2023, 12, 24), "4. Advent"},
+        {D(2024, 3, 31), "Ostersonntag"},
+        {D(2024, 2, 14), "Valentinstag"},
+        {D(2008, 5, 1), "Maifeiertag / Tag der Arbeit"},
+        {D(2008, 5, 11), "Muttertag"},
+        {D(2016, 3, 25), "Karfreitag"},
+        {D(1970, 10, 3), "Tag der Deutschen Einheit"},
+        {D(1900, 10, 3), "Tag der Deutschen Einheit"},
+        {D(1970, 6, 17), ""},
+        {D(2024, 9, 29), "Fest der Erzengel Michael, Gabriel und Raphael"},
+        {D(2024, 10, 6), "Erntedankfest"},
+        {D(2024, 11, 11), ""},
+        {D(2024, 6, 5), ""},
+        {D(2024, 9, 13), ""},
+        {D(2024, 5, 21), ""},  // Frankfurter Wäldchestag is no lookup row
+        {D(2024, 1, 10), ""},
+        {D(2024, 11, 20), "Buß- und Bettag"},
+        {D(100, 1, 1), "Neujahr"},
+        {D(9999, 12, 31), "Silvester"},
     };
     for (const auto& c : cases) EXPECT_EQ(HolidayNameOf(c.day), c.name) << ShortDate(c.day);
 }

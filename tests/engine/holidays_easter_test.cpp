@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/holidays/easter.h"
-#include "holidays_recording_sink.h"
+#include "test_dates.h"
 
 namespace qw {
 namespace {
@@ -15,7 +15,7 @@ Day ReferenceEaster(int y) {
     const int i = c / 4, k = c % 4, l = (32 + 2 * e + 2 * i - h - k) % 7;
     const int m = (a + 11 * h + 22 * l) / 451;
     const int month = (h + l - 7 * m + 114) / 31, day = (h + l - 7 * m + 114) % 31 + 1;
-    return D(day, month, y);
+    return D(y, month, day);
 }
 
 TEST(HolidaysEaster, KnownYears) {
@@ -23,10 +23,10 @@ TEST(HolidaysEaster, KnownYears) {
         int year;
         Day easter;
     } cases[] = {
-        {2024, D(31, 3, 2024)}, {2025, D(20, 4, 2025)},
-        {2000, D(23, 4, 2000)}, {1981, D(19, 4, 1981)},  // Gauss's exception: not 26 April
-        {2076, D(19, 4, 2076)}, {1954, D(18, 4, 1954)},  // not 25 April
-        {2049, D(18, 4, 2049)},
+        {2024, D(2024, 3, 31)}, {2025, D(2025, 4, 20)},
+        {2000, D(2000, 4, 23)}, {1981, D(1981, 4, 19)},  // Gauss's exception: not 26 April
+        {2076, D(2076, 4, 19)}, {1954, D(1954, 4, 18)},  // not 25 April
+        {2049, D(2049, 4, 18)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(EasterSunday(static_cast<std::int16_t>(c.year)), c.easter) << c.year;
@@ -48,7 +48,7 @@ TEST(HolidaysEaster, EarlyYearsDifferButStayOnSundays) {
         const Day lichtenberg = EasterSunday(static_cast<std::int16_t>(year));
         const Day catalogue = CatalogueEasterSunday(year);
         EXPECT_EQ(lichtenberg, ReferenceEaster(year)) << year;
-        EXPECT_EQ(WeekdayNumber(catalogue), 1) << year;
+        EXPECT_EQ(WeekdayOf(catalogue), Weekday::Sunday) << year;
         EXPECT_EQ(YearOf(catalogue), year);
         if (lichtenberg != catalogue) ++differing;
     }
@@ -57,14 +57,14 @@ TEST(HolidaysEaster, EarlyYearsDifferButStayOnSundays) {
 }
 
 TEST(HolidaysEaster, AnchorSundays) {
-    EXPECT_EQ(FourthAdvent(2023), D(24, 12, 2023));
-    EXPECT_EQ(FourthAdvent(2024), D(22, 12, 2024));
-    EXPECT_EQ(LastSundayOfMarch(2024), D(31, 3, 2024));
-    EXPECT_EQ(LastSundayOfOctober(2024), D(27, 10, 2024));
-    EXPECT_EQ(FirstSundayOfOctober(2024), D(6, 10, 2024));
-    EXPECT_EQ(SecondSundayOfMay(2024), D(12, 5, 2024));
-    EXPECT_EQ(WeekdayOfFirst(5, 2024), 3);
-    EXPECT_EQ(WeekdayOfFirst(7, 2023), 6);
+    EXPECT_EQ(FourthAdvent(2023), D(2023, 12, 24));
+    EXPECT_EQ(FourthAdvent(2024), D(2024, 12, 22));
+    EXPECT_EQ(LastSundayOfMarch(2024), D(2024, 3, 31));
+    EXPECT_EQ(LastSundayOfOctober(2024), D(2024, 10, 27));
+    EXPECT_EQ(FirstSundayOfOctober(2024), D(2024, 10, 6));
+    EXPECT_EQ(SecondSundayOfMay(2024), D(2024, 5, 12));
+    EXPECT_EQ(WeekdayOfFirst(Year{2024}, Month::May), Weekday::Wednesday);
+    EXPECT_EQ(WeekdayOfFirst(Year{2023}, Month::July), Weekday::Saturday);
     // Outside the date range no candidate can be built.
     EXPECT_EQ(FourthAdvent(99), 0);
     EXPECT_EQ(FourthAdvent(10000), 0);
@@ -73,10 +73,10 @@ TEST(HolidaysEaster, AnchorSundays) {
 TEST(HolidaysEaster, AnchorsAreTheRightSundaysEveryYear) {
     for (int year = 100; year <= 9999; ++year) {
         const Day advent = FourthAdvent(year);
-        ASSERT_EQ(WeekdayNumber(advent), 1) << year;
-        ASSERT_GE(advent, D(18, 12, year));
-        ASSERT_LE(advent, D(24, 12, year));
-        ASSERT_EQ(WeekdayNumber(SecondSundayOfMay(year)), 1);
+        ASSERT_EQ(WeekdayOf(advent), Weekday::Sunday) << year;
+        ASSERT_GE(advent, D(year, 12, 18));
+        ASSERT_LE(advent, D(year, 12, 24));
+        ASSERT_EQ(WeekdayOf(SecondSundayOfMay(year)), Weekday::Sunday);
         ASSERT_GE(DayOfMonth(SecondSundayOfMay(year)), 8);
         ASSERT_LE(DayOfMonth(SecondSundayOfMay(year)), 14);
         ASSERT_GE(DayOfMonth(LastSundayOfMarch(year)), 25);

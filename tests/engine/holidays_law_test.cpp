@@ -4,18 +4,20 @@
 #include <string>
 
 #include "engine/holidays/law/law_holidays.h"
+#include "test_dates.h"
 
 namespace qw::law {
 namespace {
 
 using R = RegionId;
+using test::D;
 
 // Monday to Friday of the year minus the region's holidays on those days.
 int WorkingDays(int year, RegionId region) {
     int count = 0;
-    for (Day d = DayFromYmd(year, 1, 1); d <= DayFromYmd(year, 12, 31); ++d) {
-        const int w = WeekdayNumber(d);
-        if (w != 1 && w != 7 && !IsHoliday(d, region)) ++count;
+    for (Day d = D(year, 1, 1); d <= D(year, 12, 31); ++d) {
+        const Weekday w = WeekdayOf(d);
+        if (w != Weekday::Sunday && w != Weekday::Saturday && !IsHoliday(d, region)) ++count;
     }
     return count;
 }
@@ -62,87 +64,87 @@ TEST(LawRegions, CodesAndNamesAreUniqueAndListedInIdOrder) {
 // keeps it and one that does not.
 struct Boundary {
     const char* what;
-    int day, month, year;
+    int year, month, day;
     RegionId region;
     bool holiday;
 };
 const Boundary kBoundaries[] = {
-    {"Frauentag Berlin", 8, 3, 2018, R::Berlin, false},
-    {"Frauentag Berlin", 8, 3, 2019, R::Berlin, true},
-    {"Frauentag not Brandenburg", 8, 3, 2019, R::Brandenburg, false},
-    {"Frauentag MV", 8, 3, 2022, R::MecklenburgVorpommern, false},
-    {"Frauentag MV", 8, 3, 2023, R::MecklenburgVorpommern, true},
-    {"Befreiung Berlin", 8, 5, 2019, R::Berlin, false},
-    {"Befreiung Berlin", 8, 5, 2020, R::Berlin, true},
-    {"Befreiung Berlin", 8, 5, 2021, R::Berlin, false},
-    {"Befreiung Berlin", 8, 5, 2024, R::Berlin, false},
-    {"Befreiung Berlin", 8, 5, 2025, R::Berlin, true},
-    {"Befreiung Berlin", 8, 5, 2026, R::Berlin, false},
-    {"Befreiung not Brandenburg", 8, 5, 2025, R::Brandenburg, false},
-    {"Weltkindertag", 20, 9, 2018, R::Thueringen, false},
-    {"Weltkindertag", 20, 9, 2019, R::Thueringen, true},
-    {"Weltkindertag in its regions", 20, 9, 2019, R::ThueringenFronleichnam, true},
-    {"Weltkindertag not Sachsen", 20, 9, 2019, R::Sachsen, false},
-    {"Reformationstag Hamburg", 31, 10, 2016, R::Hamburg, false},
-    {"Reformationstag Hamburg 2017", 31, 10, 2017, R::Hamburg, true},
-    {"Reformationstag Hamburg", 31, 10, 2018, R::Hamburg, true},
-    {"Reformationstag Bremen", 31, 10, 2018, R::Bremen, true},
-    {"Reformationstag Niedersachsen", 31, 10, 2018, R::Niedersachsen, true},
-    {"Reformationstag Schleswig-Holstein", 31, 10, 2018, R::SchleswigHolstein, true},
-    {"Reformationstag Bayern 2016", 31, 10, 2016, R::Bayern, false},
-    {"Reformationstag Bayern 2017", 31, 10, 2017, R::Bayern, true},
-    {"Reformationstag Augsburg 2017", 31, 10, 2017, R::Augsburg, true},
-    {"Reformationstag Bayern 2018", 31, 10, 2018, R::Bayern, false},
-    {"Reformationstag Berlin 2018", 31, 10, 2018, R::Berlin, false},
-    {"Reformationstag Brandenburg 1989", 31, 10, 1989, R::Brandenburg, false},
-    {"Reformationstag Brandenburg 1990", 31, 10, 1990, R::Brandenburg, true},
-    {"17. Juni 1953", 17, 6, 1953, R::Bayern, false},
-    {"17. Juni 1954", 17, 6, 1954, R::Bayern, true},
-    {"17. Juni 1990", 17, 6, 1990, R::Berlin, true},
-    {"17. Juni 1991", 17, 6, 1991, R::Bayern, false},
-    {"17. Juni not in the east", 17, 6, 1960, R::Sachsen, false},
-    {"3. Oktober 1989", 3, 10, 1989, R::Hessen, false},
-    {"3. Oktober 1990", 3, 10, 1990, R::Hessen, true},
-    {"3. Oktober 1990 east", 3, 10, 1990, R::Thueringen, true},
-    {"Buss- und Bettag 1994", 16, 11, 1994, R::Hessen, true},
-    {"Buss- und Bettag 1995", 22, 11, 1995, R::Hessen, false},
-    {"Buss- und Bettag Sachsen 1995", 22, 11, 1995, R::Sachsen, true},
-    {"Buss- und Bettag Sachsen region 2024", 20, 11, 2024, R::SachsenFronleichnam, true},
-    {"Heilige Drei Koenige ST 1992", 6, 1, 1992, R::SachsenAnhalt, false},
-    {"Heilige Drei Koenige ST 1993", 6, 1, 1993, R::SachsenAnhalt, true},
-    {"Heilige Drei Koenige BW 1992", 6, 1, 1992, R::BadenWuerttemberg, true},
-    {"Heilige Drei Koenige not Berlin", 6, 1, 2025, R::Berlin, false},
-    {"Friedensfest 1949", 8, 8, 1949, R::Augsburg, false},
-    {"Friedensfest 1950", 8, 8, 1950, R::Augsburg, true},
-    {"Friedensfest only Augsburg", 8, 8, 2025, R::BayernMariaeHimmelfahrt, false},
-    {"Mariae Himmelfahrt region", 15, 8, 2025, R::BayernMariaeHimmelfahrt, true},
-    {"Mariae Himmelfahrt Augsburg", 15, 8, 2025, R::Augsburg, true},
-    {"Mariae Himmelfahrt not all Bayern", 15, 8, 2025, R::Bayern, false},
-    {"Fronleichnam Sachsen region", 19, 6, 2025, R::SachsenFronleichnam, true},
-    {"Fronleichnam not Sachsen", 19, 6, 2025, R::Sachsen, false},
-    {"Fronleichnam Thueringen region", 19, 6, 2025, R::ThueringenFronleichnam, true},
-    {"Ostersonntag Brandenburg", 20, 4, 2025, R::Brandenburg, true},
-    {"Ostersonntag not Hessen", 20, 4, 2025, R::Hessen, false},
+    {"Frauentag Berlin", 2018, 3, 8, R::Berlin, false},
+    {"Frauentag Berlin", 2019, 3, 8, R::Berlin, true},
+    {"Frauentag not Brandenburg", 2019, 3, 8, R::Brandenburg, false},
+    {"Frauentag MV", 2022, 3, 8, R::MecklenburgVorpommern, false},
+    {"Frauentag MV", 2023, 3, 8, R::MecklenburgVorpommern, true},
+    {"Befreiung Berlin", 2019, 5, 8, R::Berlin, false},
+    {"Befreiung Berlin", 2020, 5, 8, R::Berlin, true},
+    {"Befreiung Berlin", 2021, 5, 8, R::Berlin, false},
+    {"Befreiung Berlin", 2024, 5, 8, R::Berlin, false},
+    {"Befreiung Berlin", 2025, 5, 8, R::Berlin, true},
+    {"Befreiung Berlin", 2026, 5, 8, R::Berlin, false},
+    {"Befreiung not Brandenburg", 2025, 5, 8, R::Brandenburg, false},
+    {"Weltkindertag", 2018, 9, 20, R::Thueringen, false},
+    {"Weltkindertag", 2019, 9, 20, R::Thueringen, true},
+    {"Weltkindertag in its regions", 2019, 9, 20, R::ThueringenFronleichnam, true},
+    {"Weltkindertag not Sachsen", 2019, 9, 20, R::Sachsen, false},
+    {"Reformationstag Hamburg", 2016, 10, 31, R::Hamburg, false},
+    {"Reformationstag Hamburg 2017", 2017, 10, 31, R::Hamburg, true},
+    {"Reformationstag Hamburg", 2018, 10, 31, R::Hamburg, true},
+    {"Reformationstag Bremen", 2018, 10, 31, R::Bremen, true},
+    {"Reformationstag Niedersachsen", 2018, 10, 31, R::Niedersachsen, true},
+    {"Reformationstag Schleswig-Holstein", 2018, 10, 31, R::SchleswigHolstein, true},
+    {"Reformationstag Bayern 2016", 2016, 10, 31, R::Bayern, false},
+    {"Reformationstag Bayern 2017", 2017, 10, 31, R::Bayern, true},
+    {"Reformationstag Augsburg 2017", 2017, 10, 31, R::Augsburg, true},
+    {"Reformationstag Bayern 2018", 2018, 10, 31, R::Bayern, false},
+    {"Reformationstag Berlin 2018", 2018, 10, 31, R::Berlin, false},
+    {"Reformationstag Brandenburg 1989", 1989, 10, 31, R::Brandenburg, false},
+    {"Reformationstag Brandenburg 1990", 1990, 10, 31, R::Brandenburg, true},
+    {"17. Juni 1953", 1953, 6, 17, R::Bayern, false},
+    {"17. Juni 1954", 1954, 6, 17, R::Bayern, true},
+    {"17. Juni 1990", 1990, 6, 17, R::Berlin, true},
+    {"17. Juni 1991", 1991, 6, 17, R::Bayern, false},
+    {"17. Juni not in the east", 1960, 6, 17, R::Sachsen, false},
+    {"3. Oktober 1989", 1989, 10, 3, R::Hessen, false},
+    {"3. Oktober 1990", 1990, 10, 3, R::Hessen, true},
+    {"3. Oktober 1990 east", 1990, 10, 3, R::Thueringen, true},
+    {"Buss- und Bettag 1994", 1994, 11, 16, R::Hessen, true},
+    {"Buss- und Bettag 1995", 1995, 11, 22, R::Hessen, false},
+    {"Buss- und Bettag Sachsen 1995", 1995, 11, 22, R::Sachsen, true},
+    {"Buss- und Bettag Sachsen region 2024", 2024, 11, 20, R::SachsenFronleichnam, true},
+    {"Heilige Drei Koenige ST 1992", 1992, 1, 6, R::SachsenAnhalt, false},
+    {"Heilige Drei Koenige ST 1993", 1993, 1, 6, R::SachsenAnhalt, true},
+    {"Heilige Drei Koenige BW 1992", 1992, 1, 6, R::BadenWuerttemberg, true},
+    {"Heilige Drei Koenige not Berlin", 2025, 1, 6, R::Berlin, false},
+    {"Friedensfest 1949", 1949, 8, 8, R::Augsburg, false},
+    {"Friedensfest 1950", 1950, 8, 8, R::Augsburg, true},
+    {"Friedensfest only Augsburg", 2025, 8, 8, R::BayernMariaeHimmelfahrt, false},
+    {"Mariae Himmelfahrt region", 2025, 8, 15, R::BayernMariaeHimmelfahrt, true},
+    {"Mariae Himmelfahrt Augsburg", 2025, 8, 15, R::Augsburg, true},
+    {"Mariae Himmelfahrt not all Bayern", 2025, 8, 15, R::Bayern, false},
+    {"Fronleichnam Sachsen region", 2025, 6, 19, R::SachsenFronleichnam, true},
+    {"Fronleichnam not Sachsen", 2025, 6, 19, R::Sachsen, false},
+    {"Fronleichnam Thueringen region", 2025, 6, 19, R::ThueringenFronleichnam, true},
+    {"Ostersonntag Brandenburg", 2025, 4, 20, R::Brandenburg, true},
+    {"Ostersonntag not Hessen", 2025, 4, 20, R::Hessen, false},
 };
 
 TEST(LawHolidays, YearLimitsAtTheirBoundaries) {
     for (const Boundary& b : kBoundaries) {
-        EXPECT_EQ(IsHoliday(DayFromYmd(b.year, b.month, b.day), b.region), b.holiday)
+        EXPECT_EQ(IsHoliday(D(b.year, b.month, b.day), b.region), b.holiday)
             << b.what << " " << b.year;
     }
 }
 
 TEST(LawHolidays, BussUndBettagIsTheWednesdayBefore23November) {
     // 22.11.1989 and 16.11.1994 (the 22nd and 16th are the bounds of the rule).
-    EXPECT_EQ(HolidayOn(DayFromYmd(1989, 11, 22), R::Hamburg)->name, "Buß- und Bettag");
-    EXPECT_FALSE(IsHoliday(DayFromYmd(1989, 11, 15), R::Hamburg));
-    EXPECT_EQ(HolidayOn(DayFromYmd(1994, 11, 16), R::Hamburg)->name, "Buß- und Bettag");
-    EXPECT_EQ(HolidayOn(DayFromYmd(2026, 11, 18), R::Sachsen)->name, "Buß- und Bettag");
+    EXPECT_EQ(HolidayOn(D(1989, 11, 22), R::Hamburg)->name, "Buß- und Bettag");
+    EXPECT_FALSE(IsHoliday(D(1989, 11, 15), R::Hamburg));
+    EXPECT_EQ(HolidayOn(D(1994, 11, 16), R::Hamburg)->name, "Buß- und Bettag");
+    EXPECT_EQ(HolidayOn(D(2026, 11, 18), R::Sachsen)->name, "Buß- und Bettag");
 }
 
 TEST(LawHolidays, ADayKeptTwiceIsListedOnceUnderItsFirstRow) {
     // 01.05.2008: Tag der Arbeit and Christi Himmelfahrt.
-    const Day may1 = DayFromYmd(2008, 5, 1);
+    const Day may1 = D(2008, 5, 1);
     EXPECT_EQ(HolidayOn(may1, R::Berlin)->name, "Christi Himmelfahrt");
     const auto year = HolidaysOfYear(2008, R::Berlin);
     EXPECT_EQ(std::count_if(year.begin(), year.end(),
@@ -155,11 +157,11 @@ TEST(LawHolidays, ADayKeptTwiceIsListedOnceUnderItsFirstRow) {
 TEST(LawHolidays, CommonEntryHoldsWhatEveryStateKeeps) {
     EXPECT_EQ(HolidaysOfYear(2025, R::AllStates).size(), 9u);
     EXPECT_EQ(HolidaysOfYear(2017, R::AllStates).size(), 10u);  // Reformationstag, once
-    EXPECT_TRUE(IsHoliday(DayFromYmd(2017, 10, 31), R::AllStates));
-    EXPECT_FALSE(IsHoliday(DayFromYmd(2025, 1, 6), R::AllStates));
-    EXPECT_FALSE(IsHoliday(DayFromYmd(2025, 10, 31), R::AllStates));
-    EXPECT_TRUE(IsHoliday(DayFromYmd(1994, 11, 16), R::AllStates));
-    EXPECT_FALSE(IsHoliday(DayFromYmd(1995, 11, 22), R::AllStates));
+    EXPECT_TRUE(IsHoliday(D(2017, 10, 31), R::AllStates));
+    EXPECT_FALSE(IsHoliday(D(2025, 1, 6), R::AllStates));
+    EXPECT_FALSE(IsHoliday(D(2025, 10, 31), R::AllStates));
+    EXPECT_TRUE(IsHoliday(D(1994, 11, 16), R::AllStates));
+    EXPECT_FALSE(IsHoliday(D(1995, 11, 22), R::AllStates));
     for (const Holiday& h : HolidaysOfYear(2019, R::AllStates)) {
         EXPECT_EQ(HolidayOn(h.date, R::AllStates), h);
     }
@@ -174,7 +176,7 @@ TEST(LawHolidays, YearListAndDayLookupAgree) {
                 days.insert(h.date);
                 EXPECT_EQ(HolidayOn(h.date, region.id), h) << region.code;
             }
-            for (Day d = DayFromYmd(year, 1, 1); d <= DayFromYmd(year, 12, 31); ++d) {
+            for (Day d = D(year, 1, 1); d <= D(year, 12, 31); ++d) {
                 EXPECT_EQ(IsHoliday(d, region.id), days.count(d) == 1) << region.code << d;
             }
         }

@@ -41,8 +41,4 @@ class RecordingSink : public OverviewSink {
     std::vector<RecordedBridgingDay> bridgingDays;
 };
 
-inline Day D(int day, int month, int year) {
-    return DayFromYmd(year, month, day);
-}
-
 }  // namespace qw::test

@@ -11,6 +11,7 @@
 #include "engine/holidays/state_names.h"
 #include "engine/holidays/statutory_holidays_of_year.h"
 #include "holidays_recording_sink.h"
+#include "test_dates.h"
 
 namespace qw {
 namespace {
@@ -87,17 +88,17 @@ struct YearDates {
 };
 const YearDates kYearDates[] = {
     {2024,
-     {D(29, 3, 2024), D(1, 4, 2024), D(20, 5, 2024), D(9, 5, 2024), D(30, 5, 2024), D(1, 1, 2024),
-      D(1, 5, 2024), D(3, 10, 2024), D(1, 11, 2024), D(25, 12, 2024), D(26, 12, 2024),
-      D(6, 1, 2024), D(15, 8, 2024), D(31, 10, 2024), D(20, 11, 2024)}},
+     {D(2024, 3, 29), D(2024, 4, 1), D(2024, 5, 20), D(2024, 5, 9), D(2024, 5, 30), D(2024, 1, 1),
+      D(2024, 5, 1), D(2024, 10, 3), D(2024, 11, 1), D(2024, 12, 25), D(2024, 12, 26),
+      D(2024, 1, 6), D(2024, 8, 15), D(2024, 10, 31), D(2024, 11, 20)}},
     {2010,
-     {D(2, 4, 2010), D(5, 4, 2010), D(24, 5, 2010), D(13, 5, 2010), D(3, 6, 2010), D(1, 1, 2010),
-      D(1, 5, 2010), D(3, 10, 2010), D(1, 11, 2010), D(25, 12, 2010), D(26, 12, 2010),
-      D(6, 1, 2010), D(15, 8, 2010), D(31, 10, 2010), D(17, 11, 2010)}},
+     {D(2010, 4, 2), D(2010, 4, 5), D(2010, 5, 24), D(2010, 5, 13), D(2010, 6, 3), D(2010, 1, 1),
+      D(2010, 5, 1), D(2010, 10, 3), D(2010, 11, 1), D(2010, 12, 25), D(2010, 12, 26),
+      D(2010, 1, 6), D(2010, 8, 15), D(2010, 10, 31), D(2010, 11, 17)}},
     {1985,
-     {D(5, 4, 1985), D(8, 4, 1985), D(27, 5, 1985), D(16, 5, 1985), D(6, 6, 1985), D(1, 1, 1985),
-      D(1, 5, 1985), D(3, 10, 1985), D(1, 11, 1985), D(25, 12, 1985), D(26, 12, 1985),
-      D(6, 1, 1985), D(15, 8, 1985), D(31, 10, 1985), D(20, 11, 1985)}},
+     {D(1985, 4, 5), D(1985, 4, 8), D(1985, 5, 27), D(1985, 5, 16), D(1985, 6, 6), D(1985, 1, 1),
+      D(1985, 5, 1), D(1985, 10, 3), D(1985, 11, 1), D(1985, 12, 25), D(1985, 12, 26),
+      D(1985, 1, 6), D(1985, 8, 15), D(1985, 10, 31), D(1985, 11, 20)}},
 };
 
 TEST(HolidaysStateTable, EveryStateForSeveralYears) {
@@ -141,30 +142,30 @@ TEST(HolidaysIsWorkday, EdgeCases) {
         int expected;
     } cases[] = {
         // A holiday on a Saturday is no working day, six-day week or not.
-        {D(6, 1, 2024), false, "Bayern", 0},
-        {D(6, 1, 2024), true, "Bayern", 0},
-        {D(6, 1, 2024), true, "Berlin", 1},
-        {D(6, 1, 2024), false, "Berlin", 0},
-        {D(7, 1, 2024), true, "Berlin", 0},  // Sundays never
-        {D(6, 1, 2025), false, "<Alle einheitlichen>", 0},
-        {D(6, 1, 2025), false, "Sachsen-Anhalt", 0},
-        {D(6, 1, 2025), false, "Berlin", 1},
-        {D(31, 10, 2024), false, "Sachsen", 0},
-        {D(31, 10, 2024), false, "Thüringen", 0},
-        {D(31, 10, 2024), false, "Bayern", 1},
-        {D(20, 11, 2024), false, "Sachsen", 0},
-        {D(20, 11, 2024), false, "Sachsen (+ Fronleichnam)", 0},
-        {D(15, 8, 2024), false, "Bayern", 1},
-        {D(15, 8, 2024), false, "Bayern (+ Mariä Himmelfahrt)", 0},
-        {D(15, 8, 2024), false, "Saarland", 0},
-        {D(30, 5, 2024), false, "Rheinland Pfalz", 0},
-        {D(30, 5, 2024), false, "Hessen", 0},
-        {D(30, 5, 2024), false, "Thüringen (+ Fronleichnahm)", 0},
-        {D(30, 5, 2024), false, "Thüringen", 1},
-        {D(30, 5, 2024), false, "Sachsen", 1},
-        {D(3, 10, 1985), false, "Hamburg", 0},  // no year rule in the state tables
-        {D(2, 1, 2024), false, "Unbekannt", 1},
-        {D(6, 1, 2025), false, "sachsen-anhalt", 1},  // not an entry: like Berlin
+        {D(2024, 1, 6), false, "Bayern", 0},
+        {D(2024, 1, 6), true, "Bayern", 0},
+        {D(2024, 1, 6), true, "Berlin", 1},
+        {D(2024, 1, 6), false, "Berlin", 0},
+        {D(2024, 1, 7), true, "Berlin", 0},  // Sundays never
+        {D(2025, 1, 6), false, "<Alle einheitlichen>", 0},
+        {D(2025, 1, 6), false, "Sachsen-Anhalt", 0},
+        {D(2025, 1, 6), false, "Berlin", 1},
+        {D(2024, 10, 31), false, "Sachsen", 0},
+        {D(2024, 10, 31), false, "Thüringen", 0},
+        {D(2024, 10, 31), false, "Bayern", 1},
+        {D(2024, 11, 20), false, "Sachsen", 0},
+        {D(2024, 11, 20), false, "Sachsen (+ Fronleichnam)", 0},
+        {D(2024, 8, 15), false, "Bayern", 1},
+        {D(2024, 8, 15), false, "Bayern (+ Mariä Himmelfahrt)", 0},
+        {D(2024, 8, 15), false, "Saarland", 0},
+        {D(2024, 5, 30), false, "Rheinland Pfalz", 0},
+        {D(2024, 5, 30), false, "Hessen", 0},
+        {D(2024, 5, 30), false, "Thüringen (+ Fronleichnahm)", 0},
+        {D(2024, 5, 30), false, "Thüringen", 1},
+        {D(2024, 5, 30), false, "Sachsen", 1},
+        {D(1985, 10, 3), false, "Hamburg", 0},  // no year rule in the state tables
+        {D(2024, 1, 2), false, "Unbekannt", 1},
+        {D(2025, 1, 6), false, "sachsen-anhalt", 1},  // not an entry: like Berlin
     };
     for (const auto& c : cases) {
         RecordingSink sink;
@@ -176,10 +177,10 @@ TEST(HolidaysIsWorkday, EdgeCases) {
 
 TEST(HolidaysIsWorkday, MovableHolidaysAndBussUndBettagForEveryState) {
     for (const std::string& state : StateSelectorEntries(Language::German)) {
-        EXPECT_EQ(IsWorkday(D(20, 5, 2024), false, state, Language::German, nullptr), 0) << state;
-        EXPECT_EQ(IsWorkday(D(9, 5, 2024), false, state, Language::German, nullptr), 0) << state;
+        EXPECT_EQ(IsWorkday(D(2024, 5, 20), false, state, Language::German, nullptr), 0) << state;
+        EXPECT_EQ(IsWorkday(D(2024, 5, 9), false, state, Language::German, nullptr), 0) << state;
         const bool saxony = state == "Sachsen" || state == "Sachsen (+ Fronleichnam)";
-        EXPECT_EQ(IsWorkday(D(20, 11, 2024), false, state, Language::German, nullptr),
+        EXPECT_EQ(IsWorkday(D(2024, 11, 20), false, state, Language::German, nullptr),
                   saxony ? 0 : 1)
             << state;
     }
@@ -187,8 +188,8 @@ TEST(HolidaysIsWorkday, MovableHolidaysAndBussUndBettagForEveryState) {
 
 TEST(HolidaysIsWorkday, TextOfFirstEntryFollowsTheLanguage) {
     // 06.01.2025 (Monday) is a holiday only under the uniform entry.
-    EXPECT_EQ(IsWorkday(D(6, 1, 2025), false, "<All uniform>", Language::English, nullptr), 0);
-    EXPECT_EQ(IsWorkday(D(6, 1, 2025), false, kAll, Language::English, nullptr), 1);
+    EXPECT_EQ(IsWorkday(D(2025, 1, 6), false, "<All uniform>", Language::English, nullptr), 0);
+    EXPECT_EQ(IsWorkday(D(2025, 1, 6), false, kAll, Language::English, nullptr), 1);
 }
 
 TEST(HolidaysIsCountedHoliday, EdgeCases) {
@@ -196,56 +197,56 @@ TEST(HolidaysIsCountedHoliday, EdgeCases) {
     const HolidayCountOptions none{false, false};
     {  // Thursday holiday: counted, Friday after as bridging day.
         RecordingSink sink;
-        EXPECT_EQ(IsCountedHoliday(D(9, 5, 2024), "Berlin", Language::German, both, &sink), 1);
-        EXPECT_EQ(sink.holidays, (std::vector<test::RecordedHoliday>{{D(9, 5, 2024), 4, true}}));
+        EXPECT_EQ(IsCountedHoliday(D(2024, 5, 9), "Berlin", Language::German, both, &sink), 1);
+        EXPECT_EQ(sink.holidays, (std::vector<test::RecordedHoliday>{{D(2024, 5, 9), 4, true}}));
         EXPECT_EQ(
             sink.bridgingDays,
-            (std::vector<test::RecordedBridgingDay>{{D(10, 5, 2024), D(9, 5, 2024), 4, true}}));
+            (std::vector<test::RecordedBridgingDay>{{D(2024, 5, 10), D(2024, 5, 9), 4, true}}));
     }
     {  // Tuesday holiday: the Monday before, across the year end.
         RecordingSink sink;
-        EXPECT_EQ(IsCountedHoliday(D(1, 1, 2030), "Berlin", Language::German, both, &sink), 1);
+        EXPECT_EQ(IsCountedHoliday(D(2030, 1, 1), "Berlin", Language::German, both, &sink), 1);
         EXPECT_EQ(
             sink.bridgingDays,
-            (std::vector<test::RecordedBridgingDay>{{D(31, 12, 2029), D(1, 1, 2030), 6, false}}));
+            (std::vector<test::RecordedBridgingDay>{{D(2029, 12, 31), D(2030, 1, 1), 6, false}}));
     }
     {  // Saturday holiday: red row when excluded, no bridging day either way.
         RecordingSink sink;
-        EXPECT_EQ(IsCountedHoliday(D(6, 1, 2024), "Bayern", Language::German, both, &sink), 0);
-        EXPECT_EQ(IsCountedHoliday(D(6, 1, 2024), "Bayern", Language::German, none, &sink), 1);
-        EXPECT_EQ(sink.holidays, (std::vector<test::RecordedHoliday>{{D(6, 1, 2024), 12, false},
-                                                                     {D(6, 1, 2024), 12, true}}));
+        EXPECT_EQ(IsCountedHoliday(D(2024, 1, 6), "Bayern", Language::German, both, &sink), 0);
+        EXPECT_EQ(IsCountedHoliday(D(2024, 1, 6), "Bayern", Language::German, none, &sink), 1);
+        EXPECT_EQ(sink.holidays, (std::vector<test::RecordedHoliday>{{D(2024, 1, 6), 12, false},
+                                                                     {D(2024, 1, 6), 12, true}}));
         EXPECT_TRUE(sink.bridgingDays.empty());
     }
     {  // Sunday holiday excluded by the Sunday option only.
         RecordingSink sink;
-        EXPECT_EQ(IsCountedHoliday(D(26, 12, 2021), "Berlin", Language::German, both, &sink), 0);
+        EXPECT_EQ(IsCountedHoliday(D(2021, 12, 26), "Berlin", Language::German, both, &sink), 0);
         EXPECT_EQ(
-            IsCountedHoliday(D(26, 12, 2021), "Berlin", Language::German, {true, false}, &sink), 1);
+            IsCountedHoliday(D(2021, 12, 26), "Berlin", Language::German, {true, false}, &sink), 1);
         EXPECT_EQ(sink.holidays.size(), 2u);
         EXPECT_FALSE(sink.holidays[0].counted);
     }
     {  // 01.05.2008: Maifeiertag and Christi Himmelfahrt, one row, slot 4 first.
         RecordingSink sink;
-        EXPECT_EQ(IsCountedHoliday(D(1, 5, 2008), "Hamburg", Language::German, both, &sink), 1);
-        EXPECT_EQ(sink.holidays, (std::vector<test::RecordedHoliday>{{D(1, 5, 2008), 4, true}}));
+        EXPECT_EQ(IsCountedHoliday(D(2008, 5, 1), "Hamburg", Language::German, both, &sink), 1);
+        EXPECT_EQ(sink.holidays, (std::vector<test::RecordedHoliday>{{D(2008, 5, 1), 4, true}}));
         EXPECT_EQ(sink.bridgingDays.size(), 1u);
-        EXPECT_EQ(sink.bridgingDays[0].day, D(2, 5, 2008));
+        EXPECT_EQ(sink.bridgingDays[0].day, D(2008, 5, 2));
         // The working-day test sees one holiday too.
-        EXPECT_EQ(IsWorkday(D(1, 5, 2008), false, "Hamburg", Language::German, nullptr), 0);
+        EXPECT_EQ(IsWorkday(D(2008, 5, 1), false, "Hamburg", Language::German, nullptr), 0);
     }
     {  // Thursday 25.12.2025: the Friday holiday is still listed as a bridging day.
         RecordingSink sink;
-        EXPECT_EQ(IsCountedHoliday(D(25, 12, 2025), "Berlin", Language::German, both, &sink), 1);
+        EXPECT_EQ(IsCountedHoliday(D(2025, 12, 25), "Berlin", Language::German, both, &sink), 1);
         ASSERT_EQ(sink.bridgingDays.size(), 1u);
-        EXPECT_EQ(sink.bridgingDays[0].day, D(26, 12, 2025));
+        EXPECT_EQ(sink.bridgingDays[0].day, D(2025, 12, 26));
     }
     {  // No holiday: nothing listed. Buß- und Bettag only in Saxony.
         RecordingSink sink;
-        EXPECT_EQ(IsCountedHoliday(D(10, 1, 2024), "Sachsen", Language::German, both, &sink), 0);
-        EXPECT_EQ(IsCountedHoliday(D(20, 11, 2024), "Bayern", Language::German, both, &sink), 0);
+        EXPECT_EQ(IsCountedHoliday(D(2024, 1, 10), "Sachsen", Language::German, both, &sink), 0);
+        EXPECT_EQ(IsCountedHoliday(D(2024, 11, 20), "Bayern", Language::German, both, &sink), 0);
         EXPECT_TRUE(sink.holidays.empty());
-        EXPECT_EQ(IsCountedHoliday(D(20, 11, 2024), "Sachsen", Language::German, both, &sink), 1);
+        EXPECT_EQ(IsCountedHoliday(D(2024, 11, 20), "Sachsen", Language::German, both, &sink), 1);
         EXPECT_EQ(sink.holidays.size(), 1u);
         EXPECT_EQ(sink.holidays[0].slot, 15);
         EXPECT_EQ(sink.bridgingDays.size(), 0u);  // a Wednesday
@@ -258,7 +259,7 @@ TEST(HolidaysStateCalendar, AgreesWithTheTableDayByDay) {
         const auto state = static_cast<StateId>(s);
         StateHolidayCalendar calendar(state);
         for (int year : {100, 101, 499, 1582, 1900, 2000, 2024, 2100, 9999}) {
-            for (Day d = D(1, 1, year); d <= D(31, 12, year); ++d) {
+            for (Day d = D(year, 1, 1); d <= D(year, 12, 31); ++d) {
                 ASSERT_EQ(calendar.SlotOn(d), BuildStateHolidayTable(year, state).FirstSlotOn(d))
                     << ShortDate(d) << " state " << s;
             }
@@ -280,7 +281,7 @@ TEST(HolidaysStateHolidaysOfCurrentYear, RowsPerState) {
     };
     for (const auto& c : cases) {
         const StateHolidaysTable table =
-            StateHolidaysOfCurrentYear(c.state, Language::German, D(15, 6, 2010));
+            StateHolidaysOfCurrentYear(c.state, Language::German, D(2010, 6, 15));
         EXPECT_EQ(ListedStateHolidays(table).size(), c.rows) << c.state;
         EXPECT_EQ(table.rows[0].dateText, "00:00:00");
         EXPECT_EQ(table.rows[0].name, "");
@@ -289,7 +290,7 @@ TEST(HolidaysStateHolidaysOfCurrentYear, RowsPerState) {
 
 TEST(HolidaysStateHolidaysOfCurrentYear, RowOrderAndTexts) {
     const StateHolidaysTable table =
-        StateHolidaysOfCurrentYear("Bayern", Language::German, D(15, 6, 2010));
+        StateHolidaysOfCurrentYear("Bayern", Language::German, D(2010, 6, 15));
     EXPECT_EQ(table.rows[1].dateText, "01.01.2010");
     EXPECT_EQ(table.rows[1].name, "Neujahr");
     EXPECT_EQ(table.rows[9].dateText, "00:00:00");  // Mariä Himmelfahrt not in Bayern
@@ -310,16 +311,16 @@ TEST(HolidaysStatutoryOfYear, OnePerDayInDateOrderNamedByTheFirstSlot) {
     ASSERT_EQ(holidays.size(), 11u);
     EXPECT_TRUE(std::is_sorted(holidays.begin(), holidays.end(),
                                [](const auto& a, const auto& b) { return a.date < b.date; }));
-    EXPECT_EQ(holidays.front(), (StatutoryHoliday{D(1, 1, 2008), "Neujahr"}));
+    EXPECT_EQ(holidays.front(), (StatutoryHoliday{D(2008, 1, 1), "Neujahr"}));
     const auto mayDay = std::find_if(holidays.begin(), holidays.end(),
-                                     [](const auto& h) { return h.date == D(1, 5, 2008); });
+                                     [](const auto& h) { return h.date == D(2008, 5, 1); });
     ASSERT_NE(mayDay, holidays.end());
     EXPECT_EQ(mayDay->name, "Christi Himmelfahrt");
     EXPECT_EQ(StatutoryHolidaysOfYear(2008, FixedRules(StateId::Berlin)).size(), 8u);
     // The year-exact mode: Hamburg keeps Reformationstag from 2018 on.
     const auto hamburg = StatutoryHolidaysOfYear(2025, LawRules(law::RegionId::Hamburg));
     EXPECT_NE(std::find(hamburg.begin(), hamburg.end(),
-                        StatutoryHoliday{D(31, 10, 2025), "Reformationstag"}),
+                        StatutoryHoliday{D(2025, 10, 31), "Reformationstag"}),
               hamburg.end());
 }
 

@@ -8,7 +8,7 @@
 #include "engine/holidayviews/holiday_list_export.h"
 #include "engine/holidayviews/holiday_list_search.h"
 #include "engine/holidayviews/holiday_list_sort.h"
-#include "holidays_recording_sink.h"
+#include "test_dates.h"
 
 namespace qw {
 namespace {
@@ -38,7 +38,7 @@ TEST(HolidayViewsList, UnityDayRowByYear) {
                  {1990, "03.10.1990"},
                  {2024, "03.10.2024"}};
     for (const auto& c : cases) {
-        const HolidayList list = FillHolidayList(c.year, Language::German, D(1, 1, 2000));
+        const HolidayList list = FillHolidayList(c.year, Language::German, D(2000, 1, 1));
         const HolidayListRow* row = Find(list, "Tag der Deutschen Einheit");
         const std::size_t fridays = Friday13Days(c.year).size();
         EXPECT_EQ(Find(list, "<DELETE>"), nullptr);
@@ -56,7 +56,7 @@ TEST(HolidayViewsList, UnityDayRowByYear) {
 }
 
 TEST(HolidayViewsList, RowsCellsAndCaptions) {
-    const HolidayList list = FillHolidayList(2024, Language::German, D(1, 7, 2023));
+    const HolidayList list = FillHolidayList(2024, Language::German, D(2023, 7, 1));
     ASSERT_EQ(list.rows.size(), 70u);
     EXPECT_EQ(list.countCaption, "70 deutsche Feiertage berücksichtigt!");
     EXPECT_EQ(list.altCaption, list.countCaption);  // today is in another year
@@ -86,10 +86,10 @@ TEST(HolidayViewsList, TodaysRowIsTheFirstInCatalogueOrder) {
         int year;
         const char* name;
     } cases[] = {
-        {D(24, 12, 2023), 2023, "4. Advent"},              // before Heiligabend
-        {D(13, 5, 2011), 2011, "Eisheiligen: Servatius"},  // before the Friday row
-        {D(13, 9, 2024), 2024, "Freitag der 13."},
-        {D(1, 1, 2010), 2010, "Neujahr"},
+        {D(2023, 12, 24), 2023, "4. Advent"},              // before Heiligabend
+        {D(2011, 5, 13), 2011, "Eisheiligen: Servatius"},  // before the Friday row
+        {D(2024, 9, 13), 2024, "Freitag der 13."},
+        {D(2010, 1, 1), 2010, "Neujahr"},
     };
     for (const auto& c : cases) {
         const HolidayList list = FillHolidayList(c.year, Language::German, c.today);
@@ -103,10 +103,10 @@ TEST(HolidayViewsList, TodaysRowIsTheFirstInCatalogueOrder) {
         EXPECT_EQ(list.altCaption,
                   std::string("Heute: ") + c.name + " (" + ShortDate(c.today) + ")");
     }
-    EXPECT_EQ(FillHolidayList(2010, Language::German, D(1, 1, 2010)).altCaption,
+    EXPECT_EQ(FillHolidayList(2010, Language::German, D(2010, 1, 1)).altCaption,
               "Heute: Neujahr (01.01.2010)");
     // A day without an entry: no green row, the note is the count.
-    const HolidayList plain = FillHolidayList(2024, Language::German, D(10, 1, 2024));
+    const HolidayList plain = FillHolidayList(2024, Language::German, D(2024, 1, 10));
     EXPECT_EQ(plain.altCaption, plain.countCaption);
 }
 
@@ -137,7 +137,7 @@ TEST(HolidayViewsSort, HeaderClicks) {
 TEST(HolidayViewsSort, StableAndGermanOrderOfNames) {
     std::vector<HolidayListRow> rows;
     for (const char* name : {"Zebra", "äpfel", "Bär", "Apfel", "Ärger", "Bar"}) {
-        rows.push_back(MakeHolidayListRow(D(1, 1, 2024), name, "", Language::German));
+        rows.push_back(MakeHolidayListRow(D(2024, 1, 1), name, "", Language::German));
     }
     SortHolidayRows(rows, HolidayColumn::Name, SortOrder::Ascending);
     EXPECT_EQ(Names(rows),
@@ -167,14 +167,14 @@ TEST(HolidayViewsSearch, MatchesAnyCellIgnoringCase) {
 
 TEST(HolidayViewsSort, NearestEntryFromToday) {
     const HolidayList list = FillHolidayList(2024, Language::German, 0);
-    const auto next = NearestHolidayRow(list.rows, D(25, 12, 2024), true);
-    const auto previous = NearestHolidayRow(list.rows, D(25, 12, 2024), false);
+    const auto next = NearestHolidayRow(list.rows, D(2024, 12, 25), true);
+    const auto previous = NearestHolidayRow(list.rows, D(2024, 12, 25), false);
     ASSERT_TRUE(next && previous);
     EXPECT_EQ(list.rows[*next].name, "2. Weihnachtstag");
     EXPECT_EQ(list.rows[*previous].name, "1. Weihnachtstag");                    // today's entry
-    EXPECT_EQ(NearestHolidayRow(list.rows, D(1, 1, 2030), true), std::nullopt);  // past year
-    EXPECT_EQ(NearestHolidayRow(list.rows, D(1, 1, 2020), true), 0u);            // later year
-    EXPECT_EQ(NearestHolidayRow(list.rows, D(1, 1, 2020), false), std::nullopt);
+    EXPECT_EQ(NearestHolidayRow(list.rows, D(2030, 1, 1), true), std::nullopt);  // past year
+    EXPECT_EQ(NearestHolidayRow(list.rows, D(2020, 1, 1), true), 0u);            // later year
+    EXPECT_EQ(NearestHolidayRow(list.rows, D(2020, 1, 1), false), std::nullopt);
 }
 
 TEST(HolidayViewsExport, TextAndFileFollowTheShownOrder) {
@@ -196,8 +196,8 @@ TEST(HolidayViewsExport, TextAndFileFollowTheShownOrder) {
 
 TEST(HolidayViewsExport, CalendarImportFileSmallFixture) {
     const std::vector<HolidayListRow> rows = {
-        MakeHolidayListRow(D(25, 12, 2010), "1. Weihnachtstag", "", Language::German),
-        MakeHolidayListRow(D(1, 2, 345), "a-/b/c, \"Grüße\"", "x", Language::German),
+        MakeHolidayListRow(D(2010, 12, 25), "1. Weihnachtstag", "", Language::German),
+        MakeHolidayListRow(D(345, 2, 1), "a-/b/c, \"Grüße\"", "x", Language::German),
     };
     EXPECT_EQ(CalendarImportFileBytes(rows, Language::German),
               "[Feiertag Deutschland / Kirchlicher Tag] 2\r\n"
@@ -210,7 +210,7 @@ TEST(HolidayViewsExport, CalendarImportFileSmallFixture) {
 }
 
 TEST(HolidayViewsExport, CalendarImportFileOf2024) {
-    const HolidayList list = FillHolidayList(2024, Language::German, D(24, 12, 2024));
+    const HolidayList list = FillHolidayList(2024, Language::German, D(2024, 12, 24));
     const char* const expectedLines[] = {
         "[Feiertag Deutschland / Kirchlicher Tag] 70",
         "Neujahr, 2024/01/01",

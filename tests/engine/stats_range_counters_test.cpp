@@ -4,6 +4,7 @@
 #include "engine/holidays/is_workday.h"
 #include "engine/stats/range_counters.h"
 #include "holidays_recording_sink.h"
+#include "test_dates.h"
 
 namespace qw {
 namespace {
@@ -31,7 +32,7 @@ class RecordingProgress : public ProgressSink {
 
 TEST(StatsRangeCounters, OneDayRanges) {
     const WorkdayRules berlin = Rules("Berlin");
-    const Day monday = D(15, 1, 2024), saturday = D(20, 1, 2024), sunday = D(21, 1, 2024);
+    const Day monday = D(2024, 1, 15), saturday = D(2024, 1, 20), sunday = D(2024, 1, 21);
     EXPECT_EQ(CountWorkdays(monday, monday, berlin, nullptr, nullptr), 1);
     EXPECT_EQ(CountWorkdays(saturday, saturday, berlin, nullptr, nullptr), 0);
     EXPECT_EQ(CountWorkdays(monday, std::nullopt, berlin, nullptr, nullptr), 1);
@@ -39,12 +40,12 @@ TEST(StatsRangeCounters, OneDayRanges) {
     EXPECT_EQ(CountSaturdays(saturday, saturday, nullptr, nullptr), 1);
     EXPECT_EQ(CountSaturdays(monday, monday, nullptr, nullptr), 0);
     EXPECT_EQ(CountSundays(sunday, sunday, nullptr, nullptr), 1);
-    EXPECT_EQ(CountHolidays(D(1, 1, 2024), std::nullopt, berlin, nullptr, nullptr), 1);
+    EXPECT_EQ(CountHolidays(D(2024, 1, 1), std::nullopt, berlin, nullptr, nullptr), 1);
 }
 
 TEST(StatsRangeCounters, BothDirections) {
     // Two weeks from Monday 15.01.2024: 10 working days, 2 Saturdays, 2 Sundays.
-    const Day from = D(15, 1, 2024), to = D(28, 1, 2024);
+    const Day from = D(2024, 1, 15), to = D(2024, 1, 28);
     const WorkdayRules berlin = Rules("Berlin");
     for (bool reversed : {false, true}) {
         const Day a = reversed ? to : from, b = reversed ? from : to;
@@ -55,14 +56,14 @@ TEST(StatsRangeCounters, BothDirections) {
         EXPECT_EQ(CountHolidays(a, b, berlin, &sink, nullptr), 0);
         // Listed from the earlier day on, whatever the order given.
         EXPECT_EQ(sink.workdays.front(), from);
-        EXPECT_EQ(sink.saturdays, (std::vector<Day>{D(20, 1, 2024), D(27, 1, 2024)}));
-        EXPECT_EQ(sink.sundays, (std::vector<Day>{D(21, 1, 2024), D(28, 1, 2024)}));
+        EXPECT_EQ(sink.saturdays, (std::vector<Day>{D(2024, 1, 20), D(2024, 1, 27)}));
+        EXPECT_EQ(sink.sundays, (std::vector<Day>{D(2024, 1, 21), D(2024, 1, 28)}));
     }
     EXPECT_EQ(CountWorkdays(from, to, Rules("Berlin", true), nullptr, nullptr), 12);
 }
 
 TEST(StatsRangeCounters, YearOfBayern) {
-    const Day from = D(1, 1, 2024), to = D(31, 12, 2024);
+    const Day from = D(2024, 1, 1), to = D(2024, 12, 31);
     RecordingSink sink;
     // 262 weekdays less 11 weekday holidays (06.01. is a Saturday).
     EXPECT_EQ(CountWorkdays(from, to, Rules("Bayern"), &sink, nullptr), 251);
@@ -76,9 +77,9 @@ TEST(StatsRangeCounters, YearOfBayern) {
 
 TEST(StatsRangeCounters, RangeEndingOnThursdayHolidayListsTheFridayAfter) {
     RecordingSink sink;
-    EXPECT_EQ(CountHolidays(D(1, 5, 2024), D(9, 5, 2024), Rules("Berlin"), &sink, nullptr), 2);
+    EXPECT_EQ(CountHolidays(D(2024, 5, 1), D(2024, 5, 9), Rules("Berlin"), &sink, nullptr), 2);
     ASSERT_EQ(sink.bridgingDays.size(), 1u);
-    EXPECT_EQ(sink.bridgingDays[0].day, D(10, 5, 2024));
+    EXPECT_EQ(sink.bridgingDays[0].day, D(2024, 5, 10));
 }
 
 TEST(StatsRangeCounters, WalkMatchesTheDayByDayTests) {
@@ -89,7 +90,7 @@ TEST(StatsRangeCounters, WalkMatchesTheDayByDayTests) {
         for (bool six : {false, true}) {
             const WorkdayRules rules = Rules(state, six, true, false);
             RecordingSink walked, reference;
-            const Day from = D(20, 12, 1999), to = D(10, 1, 2003);
+            const Day from = D(1999, 12, 20), to = D(2003, 1, 10);
             const auto workdays = CountWorkdays(from, to, rules, &walked, nullptr);
             const auto holidays = CountHolidays(from, to, rules, &walked, nullptr);
             int referenceWorkdays = 0, referenceHolidays = 0;
@@ -109,7 +110,7 @@ TEST(StatsRangeCounters, WalkMatchesTheDayByDayTests) {
 
 TEST(StatsRangeCounters, ProgressLinePerDay) {
     RecordingProgress progress;
-    const Day from = D(1, 3, 2024), to = D(3, 3, 2024);
+    const Day from = D(2024, 3, 1), to = D(2024, 3, 3);
     CountWorkdays(to, from, Rules("Berlin"), nullptr, &progress);
     CountSaturdays(from, to, nullptr, &progress);
     CountSundays(from, to, nullptr, &progress);
@@ -126,25 +127,25 @@ TEST(StatsRangeCounters, ProgressLinePerDay) {
 
 TEST(StatsRangeCounters, SteppingByWorkdays) {
     const WorkdayRules berlin = Rules("Berlin");
-    const Day monday = D(15, 1, 2024), wednesday = D(17, 1, 2024), saturday = D(20, 1, 2024);
+    const Day monday = D(2024, 1, 15), wednesday = D(2024, 1, 17), saturday = D(2024, 1, 20);
     const struct {
         Day start;
         std::int64_t count;
         Day expected;
     } cases[] = {
         {monday, 1, monday},
-        {monday, 5, D(19, 1, 2024)},
-        {monday, 6, D(22, 1, 2024)},
-        {saturday, 1, D(22, 1, 2024)},
+        {monday, 5, D(2024, 1, 19)},
+        {monday, 6, D(2024, 1, 22)},
+        {saturday, 1, D(2024, 1, 22)},
         {saturday, 0, saturday},
         {monday, 0, monday},  // count 0 on a working day: the start day itself
         {wednesday, -1, wednesday},
         {wednesday, -3, monday},
-        {monday, -2, D(12, 1, 2024)},
+        {monday, -2, D(2024, 1, 12)},
         {monday, -0, monday},
         // 01.05.2024 is a holiday in every state: stepping passes it.
-        {D(30, 4, 2024), 2, D(2, 5, 2024)},
-        {D(2, 5, 2024), -2, D(30, 4, 2024)},
+        {D(2024, 4, 30), 2, D(2024, 5, 2)},
+        {D(2024, 5, 2), -2, D(2024, 4, 30)},
     };
     for (const auto& c : cases) {
         RecordingSink sink;
@@ -157,7 +158,7 @@ TEST(StatsRangeCounters, SteppingByWorkdays) {
 
 TEST(StatsRangeCounters, SteppingCountIsSixteenBits) {
     const WorkdayRules berlin = Rules("Berlin");
-    const Day start = D(1, 1, 2000);
+    const Day start = D(2000, 1, 1);
     RecordingSink sink;
     EXPECT_THROW(AddWorkdays(start, 33000, berlin, &sink), WorkdayOverflowError);
     EXPECT_EQ(sink.workdays.size(), 32767u);  // fails on the 32768th working day
@@ -168,8 +169,8 @@ TEST(StatsRangeCounters, SteppingCountIsSixteenBits) {
 
 TEST(StatsRangeCounters, LeavingTheDateRangeFails) {
     const WorkdayRules berlin = Rules("Berlin");
-    EXPECT_THROW(AddWorkdays(D(27, 12, 9999), 10, berlin, nullptr), DateRangeError);
-    EXPECT_THROW(SubtractWorkdays(D(5, 1, 100), -10, berlin, nullptr), DateRangeError);
+    EXPECT_THROW(AddWorkdays(D(9999, 12, 27), 10, berlin, nullptr), DateRangeError);
+    EXPECT_THROW(SubtractWorkdays(D(100, 1, 5), -10, berlin, nullptr), DateRangeError);
     EXPECT_THROW(CountWorkdays(kMinDay - 1, kMinDay, berlin, nullptr, nullptr), DateRangeError);
     // 3615900 days from Friday 01.01.0100 to Friday 31.12.9999: 516557 whole weeks and a day.
     EXPECT_EQ(CountSundays(kMinDay, kMaxDay, nullptr, nullptr), 516557);

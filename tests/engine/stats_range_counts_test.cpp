@@ -11,6 +11,7 @@
 #include "engine/stats/range_counts.h"
 #include "engine/stats/year_cycle.h"
 #include "holidays_recording_sink.h"
+#include "test_dates.h"
 
 namespace qw {
 namespace {
@@ -91,10 +92,10 @@ TEST(StatsRangeCounts, YearEdgesAndSharedDays) {
         Day first;
         Day last;
     } ranges[] = {
-        {D(1, 1, 2008), D(31, 12, 2008)}, {D(1, 5, 2008), D(1, 5, 2008)},
-        {D(2, 1, 2007), D(31, 12, 2009)}, {D(1, 1, 2007), D(30, 12, 2009)},
-        {D(31, 12, 2007), D(1, 1, 2008)}, {kMinDay, D(31, 12, 100)},
-        {D(1, 1, 9999), kMaxDay},         {D(1, 1, 1600), D(31, 12, 2400)},
+        {D(2008, 1, 1), D(2008, 12, 31)}, {D(2008, 5, 1), D(2008, 5, 1)},
+        {D(2007, 1, 2), D(2009, 12, 31)}, {D(2007, 1, 1), D(2009, 12, 30)},
+        {D(2007, 12, 31), D(2008, 1, 1)}, {kMinDay, D(100, 12, 31)},
+        {D(9999, 1, 1), kMaxDay},         {D(1600, 1, 1), D(2400, 12, 31)},
     };
     for (const char* state : {"Bayern", "Sachsen", "Saarland", "Nirgendwo"}) {
         for (const Options& o : kEveryOption) {
@@ -105,7 +106,7 @@ TEST(StatsRangeCounts, YearEdgesAndSharedDays) {
             }
         }
     }
-    EXPECT_EQ(CountRange(D(2, 1, 2024), D(1, 1, 2024), CountRulesOf(WorkdayRules{})).workdays, 0);
+    EXPECT_EQ(CountRange(D(2024, 1, 2), D(2024, 1, 1), CountRulesOf(WorkdayRules{})).workdays, 0);
 }
 
 TEST(StatsRangeCounts, WholeDateRangeOfEveryEntry) {
@@ -149,7 +150,7 @@ TEST(StatsRangeCounts, SteppingMatchesTheWalk) {
 
 TEST(StatsRangeCounts, SteppingFailsWhereTheWalkFails) {
     const CountRules berlin = CountRulesOf(WorkdayRules{false, StateId::Berlin});
-    const Day start = D(1, 1, 2000);
+    const Day start = D(2000, 1, 1);
     const struct {
         std::int64_t count;
         bool overflow;
@@ -167,11 +168,11 @@ TEST(StatsRangeCounts, SteppingFailsWhereTheWalkFails) {
     EXPECT_THROW(StepWorkdaysBackward(start, -32769, berlin), WorkdayOverflowError);
     EXPECT_THROW(StepWorkdaysBackward(start, 3, berlin), WorkdayOverflowError);
     // Leaving the date range comes first when the limit lies beyond it.
-    EXPECT_THROW(StepWorkdaysForward(D(27, 12, 9999), 10, berlin), DateRangeError);
-    EXPECT_THROW(StepWorkdaysForward(D(27, 12, 9999), 40000, berlin), DateRangeError);
-    EXPECT_THROW(StepWorkdaysBackward(D(5, 1, 100), -10, berlin), DateRangeError);
+    EXPECT_THROW(StepWorkdaysForward(D(9999, 12, 27), 10, berlin), DateRangeError);
+    EXPECT_THROW(StepWorkdaysForward(D(9999, 12, 27), 40000, berlin), DateRangeError);
+    EXPECT_THROW(StepWorkdaysBackward(D(100, 1, 5), -10, berlin), DateRangeError);
     EXPECT_THROW(StepWorkdaysForward(kMaxDay + 1, 0, berlin), DateRangeError);
-    EXPECT_EQ(StepWorkdaysForward(D(20, 1, 2024), 0, berlin), D(20, 1, 2024));
+    EXPECT_EQ(StepWorkdaysForward(D(2024, 1, 20), 0, berlin), D(2024, 1, 20));
     EXPECT_EQ(StepWorkdaysForward(kMaxDay, 1, berlin), kMaxDay);  // a Friday
 }
 
@@ -185,10 +186,10 @@ TEST(StatsRangeCounts, CycleAndEasterTables) {
     }
     EXPECT_EQ(all, 400);
     EXPECT_EQ(leap, 97);
-    EXPECT_EQ(CountYearClasses(2024, 2024)[YearClassOf(1, true)], 1);
+    EXPECT_EQ(CountYearClasses(2024, 2024)[YearClassOf(Weekday::Monday, true)], 1);
     EXPECT_EQ(CountYearClasses(2025, 2024), YearClassCounts{});
     // Easter Sunday 23 March: 2008 and 2160 in 2000..2200.
-    EXPECT_EQ(EasterSunday(2008), D(23, 3, 2008));
+    EXPECT_EQ(EasterSunday(2008), D(2008, 3, 23));
     EXPECT_EQ(CountEasterYears(23, 2000, 2200), 2);
     EXPECT_EQ(CountEasterYears(23, 2009, 2159), 0);
 }

@@ -55,9 +55,9 @@ TEST(TextCatalogue, ExactWordings) {
 }
 
 TEST(TextCatalogue, WeekdayNamesSundayFirst) {
-    EXPECT_EQ(Text(WeekdayNameText(1), Language::German), "Sonntag");
-    EXPECT_EQ(Text(WeekdayNameText(6), Language::English), "Friday");
-    EXPECT_EQ(Text(WeekdayNameText(7), Language::German), "Samstag");
+    EXPECT_EQ(Text(WeekdayNameText(Weekday::Sunday), Language::German), "Sonntag");
+    EXPECT_EQ(Text(WeekdayNameText(Weekday::Friday), Language::English), "Friday");
+    EXPECT_EQ(Text(WeekdayNameText(Weekday::Saturday), Language::German), "Samstag");
 }
 
 TEST(TextCatalogue, UnknownNumberIsAProgrammingError) {

@@ -49,17 +49,18 @@ Day AddMonths(Day date, std::int64_t months) {
     const std::int64_t total = static_cast<std::int64_t>(ymd.year) * 12 + (ymd.month - 1) + months;
     const std::int64_t year = FloorDiv(total, 12);
     if (year < kMinYear || year > kMaxYear) throw DateRangeError("date out of range");
-    const int month = static_cast<int>(total - year * 12) + 1;
-    const int day = std::min(ymd.day, DaysInMonth(static_cast<int>(year), month));
-    return DayFromYmd(static_cast<int>(year), month, day);
+    const Year y{static_cast<int>(year)};
+    const Month month{static_cast<int>(total - year * 12) + 1};
+    return DayFromYmd(y, month, std::min(ymd.day, DaysInMonth(y, month)));
 }
 
 }  // namespace
 
 // Both conversions go through <chrono>'s civil calendar (proleptic Gregorian), exact for
 // every year it holds; only the epoch differs.
-Day DayFromYmd(int year, int month, int day) {
-    const chr::year_month_day ymd{chr::year{year}, chr::month{static_cast<unsigned>(month)},
+Day DayFromYmd(Year year, Month month, int day) {
+    const chr::year_month_day ymd{chr::year{year.value},
+                                  chr::month{static_cast<unsigned>(MonthNumber(month))},
                                   chr::day{static_cast<unsigned>(day)}};
     return static_cast<Day>(chr::sys_days{ymd}.time_since_epoch().count() - kEpochOffset);
 }
@@ -89,30 +90,23 @@ int QuarterOf(Day d) {
     return (MonthOf(d) - 1) / 3 + 1;
 }
 
-int WeekdayNumber(Day d, WeekStart start) {
-    // Day 0 (30.12.1899) was a Saturday, so d + 6 is 0 on Sundays modulo 7; the double
-    // modulo keeps days before 1899 (negative d) in 0..6.
-    const int sundayFirst = ((d + 6) % 7 + 7) % 7 + 1;
-    if (start == WeekStart::Sunday) return sundayFirst;
-    return sundayFirst == 1 ? 7 : sundayFirst - 1;
-}
-
-Day MakeDate(int year, int month, int day) {
-    const std::int64_t total = static_cast<std::int64_t>(year) * 12 + (month - 1);
+Day MakeDate(Year year, Month month, int day) {
+    const std::int64_t total =
+        static_cast<std::int64_t>(year.value) * 12 + (MonthNumber(month) - 1);
     const int y = FloorDiv(total, 12);
     const int m = static_cast<int>(total - static_cast<std::int64_t>(y) * 12) + 1;
     if (y < kMinYear || y > kMaxYear) throw DateRangeError("date out of range");
-    return DayFromYmd(y, m, 1) + (day - 1);
+    return DayFromYmd(Year{y}, Month{m}, 1) + (day - 1);
 }
 
-Day LastDayOfMonth(int year, int month) {
-    return MakeDate(year, month + 1, 0);
+Day LastDayOfMonth(Year year, Month month) {
+    return MakeDate(year, Month{MonthNumber(month) + 1}, 0);
 }
 
-int DaysInMonth(int year, int month) {
+int DaysInMonth(Year year, Month month) {
     static constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2 && IsLeapYear(year)) return 29;
-    return kDays[static_cast<std::size_t>(month - 1)];
+    if (month == Month::February && IsLeapYear(year.value)) return 29;
+    return kDays[static_cast<std::size_t>(MonthNumber(month) - 1)];
 }
 
 bool IsLeapYear(int year) {
@@ -137,7 +131,8 @@ std::int64_t IntervalDiff(Interval interval, Day from, Day to) {
             return (static_cast<std::int64_t>(to) - from) / 7;
         case Interval::WeekOfYear: {
             const auto sundayOnOrBefore = [](Day x) {
-                return static_cast<std::int64_t>(x) - (WeekdayNumber(x) - 1);
+                return static_cast<std::int64_t>(x) -
+                       static_cast<std::int64_t>(IndexOf(WeekdayOf(x)));
             };
             return (sundayOnOrBefore(to) - sundayOnOrBefore(from)) / 7;
         }
@@ -192,10 +187,10 @@ std::string FormatDate(Day d, std::string_view pattern, WeekStart start) {
     };
     while (i < pattern.size()) {
         if (at("dddd")) {
-            out += GermanWeekdayName(WeekdayNumber(d));
+            out += GermanWeekdayName(WeekdayOf(d));
             i += 4;
         } else if (at("ddd")) {
-            out += GermanWeekdayAbbrev(WeekdayNumber(d));
+            out += GermanWeekdayAbbrev(WeekdayOf(d));
             i += 3;
         } else if (at("dd")) {
             AppendTwoDigits(out, ymd.day);
@@ -210,7 +205,9 @@ std::string FormatDate(Day d, std::string_view pattern, WeekStart start) {
             AppendYear(out, ymd.year);
             i += 4;
         } else if (at("w")) {
-            out += static_cast<char>('0' + WeekdayNumber(d, start));
+            const Weekday w = WeekdayOf(d);
+            out += static_cast<char>(
+                '0' + (start == WeekStart::Monday ? MondayFirstNumber(w) : SundayFirstNumber(w)));
             i += 1;
         } else if (at("/")) {
             out += '.';
@@ -248,7 +245,7 @@ void AppendShortDate(std::string& out, Day d) {
 
 void AppendLongDate(std::string& out, Day d) {
     const Ymd ymd = YmdFromDay(d);
-    out += GermanWeekdayName(WeekdayNumber(d));
+    out += GermanWeekdayName(WeekdayOf(d));
     out += ", ";
     AppendTwoDigits(out, ymd.day);
     out += ". ";
@@ -279,10 +276,11 @@ std::optional<Day> ParseDate(std::string_view text) {
     if (digits[0] < 1 || digits[0] > 2 || digits[1] < 1 || digits[1] > 2) return std::nullopt;
     if (digits[2] < 3 || digits[2] > 4) return std::nullopt;
     const int day = parts[0], month = parts[1], year = parts[2];
-    if (year < 100 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) {
+    if (year < kFirstYear || month < 1 || month > 12 || day < 1 ||
+        day > DaysInMonth(Year{year}, Month{month})) {
         return std::nullopt;
     }
-    return DayFromYmd(year, month, day);
+    return DayFromYmd(Year{year}, Month{month}, day);
 }
 
 Day ParseDateOrThrow(std::string_view text) {
@@ -297,11 +295,11 @@ Day DateFromDayMonth(std::string_view prefix, int year) {
     return ParseDateOrThrow(text);
 }
 
-std::string_view GermanWeekdayName(int weekdaySundayFirst) {
-    return kWeekdayNames[static_cast<std::size_t>(weekdaySundayFirst - 1)];
+std::string_view GermanWeekdayName(Weekday w) {
+    return kWeekdayNames[IndexOf(w)];
 }
-std::string_view GermanWeekdayAbbrev(int weekdaySundayFirst) {
-    return kWeekdayAbbrevs[static_cast<std::size_t>(weekdaySundayFirst - 1)];
+std::string_view GermanWeekdayAbbrev(Weekday w) {
+    return kWeekdayAbbrevs[IndexOf(w)];
 }
 std::string_view GermanMonthName(int month) {
     return kMonthNames[static_cast<std::size_t>(month - 1)];

@@ -11,12 +11,22 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/calendar_types.h"
+#include "engine/core/civil_day.h"
+
 namespace qw {
 
-using Day = std::int32_t;
-
-inline constexpr Day kMinDay = -657434;  // 01.01.0100
-inline constexpr Day kMaxDay = 2958465;  // 31.12.9999
+// The years a user enters or sees.
+inline constexpr int kFirstYear = 100;
+inline constexpr int kLastYear = 9999;
+inline constexpr Day kMinDay = CivilDay(Year{kFirstYear}, Month::January, 1);
+inline constexpr Day kMaxDay = CivilDay(Year{kLastYear}, Month::December, 31);
+static_assert(CivilDate(kMinDay) == Ymd{kFirstYear, 1, 1} &&
+              CivilDate(kMinDay - 1).year < kFirstYear);
+static_assert(CivilDate(kMaxDay) == Ymd{kLastYear, 12, 31} &&
+              CivilDate(kMaxDay + 1).year > kLastYear);
+// Day 0 is 30.12.1899, as in spreadsheets.
+static_assert(CivilDay(Year{1899}, Month::December, 30) == 0);
 
 // Thrown when a date that must be shown or entered lies outside kMinDay..kMaxDay.
 class DateRangeError : public std::runtime_error {
@@ -24,15 +34,8 @@ class DateRangeError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-struct Ymd {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    friend bool operator==(const Ymd&, const Ymd&) = default;
-};
-
 // Exact conversions; valid far beyond the user range (years -32767..32767).
-Day DayFromYmd(int year, int month, int day);
+Day DayFromYmd(Year year, Month month, int day);
 Ymd YmdFromDay(Day day);
 
 inline bool IsInDateRange(Day d) {
@@ -46,15 +49,15 @@ int MonthOf(Day d);
 int DayOfMonth(Day d);
 int QuarterOf(Day d);
 
+// Which numbering the weekday digit of FormatDate shows (SundayFirstNumber or
+// MondayFirstNumber).
 enum class WeekStart { Sunday, Monday };
-// 1..7; Sunday = 1 by default, Monday = 1 with WeekStart::Monday.
-int WeekdayNumber(Day d, WeekStart start = WeekStart::Sunday);
 
-// Month and day are normalised: day 0 is the last day of the previous month, month 13
+// Month and day are normalised: day 0 is the last day of the previous month, Month{13}
 // is January of the next year, and so on.
-Day MakeDate(int year, int month, int day);
-Day LastDayOfMonth(int year, int month);
-int DaysInMonth(int year, int month);
+Day MakeDate(Year year, Month month, int day);
+Day LastDayOfMonth(Year year, Month month);
+int DaysInMonth(Year year, Month month);
 bool IsLeapYear(int year);
 
 enum class Interval { Day, Week, WeekOfYear, Month, Quarter, Year };
@@ -92,8 +95,8 @@ Day ParseDateOrThrow(std::string_view text);
 // ParseDate(prefix + year), prefix a "TT.MM." text.
 Day DateFromDayMonth(std::string_view prefix, int year);
 
-std::string_view GermanWeekdayName(int weekdaySundayFirst);  // 1..7
-std::string_view GermanWeekdayAbbrev(int weekdaySundayFirst);
+std::string_view GermanWeekdayName(Weekday w);
+std::string_view GermanWeekdayAbbrev(Weekday w);
 std::string_view GermanMonthName(int month);  // 1..12
 
 // A 16-bit value read as unsigned.

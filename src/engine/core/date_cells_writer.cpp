@@ -31,8 +31,8 @@ PaddedName Padded(std::string_view name) {
 const NameBlocks& Names() {
     static const NameBlocks names = [] {
         NameBlocks blocks;
-        for (int w = 0; w < 7; ++w) {
-            blocks.weekdays[static_cast<std::size_t>(w)] = Padded(GermanWeekdayName(w + 1));
+        for (std::size_t w = 0; w < blocks.weekdays.size(); ++w) {
+            blocks.weekdays[w] = Padded(GermanWeekdayName(static_cast<Weekday>(w)));
         }
         for (int m = 0; m < 12; ++m) {
             blocks.months[static_cast<std::size_t>(m)] = Padded(GermanMonthName(m + 1));
@@ -49,7 +49,7 @@ struct MonthDays {
 constexpr MonthDays BuildMonthDays() {
     MonthDays table;
     for (int leap = 0; leap < 2; ++leap) {
-        const Day first = CivilDay(leap == 1 ? 2000 : 2001, 1, 1);
+        const Day first = CivilDay(Year{leap == 1 ? 2000 : 2001}, Month::January, 1);
         for (int i = 0; i < 365 + leap; ++i) {
             const Ymd ymd = CivilDate(first + i);
             table.of[static_cast<std::size_t>(leap)][static_cast<std::size_t>(i)] =
@@ -75,9 +75,9 @@ char* PutTwoDigits(char* out, int value) {
 
 void DateCellsWriter::LoadYear(Day d) {
     const int year = CivilDate(d).year;
-    first_ = CivilDay(year, 1, 1);
-    last_ = CivilDay(year, 12, 31);
-    firstWeekday_ = WeekdayIndex(first_);
+    first_ = CivilDay(Year{year}, Month::January, 1);
+    last_ = CivilDay(Year{year}, Month::December, 31);
+    firstWeekday_ = WeekdayOf(first_);
     leap_ = IsGregorianLeapYear(year);
     PutTwoDigits(PutTwoDigits(yearDigits_.data(), year / 100), year % 100);
 }
@@ -104,7 +104,8 @@ char* DateCellsWriter::Write(char* out, Day d) {
     *p++ = '.';
     p = std::copy(yearDigits_.begin(), yearDigits_.end(), p);
     *p++ = '\t';
-    p = PutName(p, names.weekdays[static_cast<std::size_t>((firstWeekday_ + dayOfYear) % 7)]);
+    p = PutName(p, names.weekdays[(IndexOf(firstWeekday_) + static_cast<std::size_t>(dayOfYear)) %
+                                  kDaysPerWeek]);
     *p++ = ',';
     *p++ = ' ';
     p = PutTwoDigits(p, day);

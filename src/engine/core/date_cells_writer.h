@@ -26,7 +26,7 @@ class DateCellsWriter {
 
     Day first_ = 1;  // the year's first and last day; empty until the first day
     Day last_ = 0;
-    int firstWeekday_ = 0;  // 0 = Sunday
+    Weekday firstWeekday_ = Weekday::Sunday;
     bool leap_ = false;
     std::array<char, 4> yearDigits_{};
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/calendar_types.h"
 #include "engine/core/text_id.h"
 
 namespace qw {
@@ -24,12 +25,11 @@ inline std::string TextS(TextId id, Language language) {
 }
 bool HasText(int number);
 
-// The name of a weekday numbered Sunday = 1 .. Saturday = 7.
-constexpr TextId WeekdayNameText(int weekday) {
+constexpr TextId WeekdayNameText(Weekday w) {
     constexpr TextId kNames[] = {TextId::Sunday,    TextId::Monday,   TextId::Tuesday,
                                  TextId::Wednesday, TextId::Thursday, TextId::Friday,
                                  TextId::Saturday};
-    return kNames[weekday - 1];
+    return kNames[IndexOf(w)];
 }
 
 }  // namespace qw

@@ -40,12 +40,12 @@ DateInfoSheet BuildDateInfoSheet(Day d, Language language, std::string_view holi
     // The year field has four digits; the two lines that name the year in brackets carry it
     // as a plain number ("365 (100)").
     const std::string yearNumber = std::to_string(ymd.year);
-    const Day newYear = DayFromYmd(ymd.year, 1, 1);
-    const Day newYearsEve = DayFromYmd(ymd.year, 12, 31);
+    const Day newYear = DayFromYmd(Year{ymd.year}, Month::January, 1);
+    const Day newYearsEve = DayFromYmd(Year{ymd.year}, Month::December, 31);
 
     DateInfoSheet sheet;
     sheet.weekday =
-        TextS(WeekdayNameText(WeekdayNumber(d)), language) + " (" + FormatDate(d, "dd") + ".)";
+        TextS(WeekdayNameText(WeekdayOf(d)), language) + " (" + FormatDate(d, "dd") + ".)";
     sheet.monthName = FormatDate(d, "mmmm") + " (" + FormatDate(d, "mm") + ".)";
     sheet.year = FormatDate(d, "yyyy");
     sheet.calendarWeek = std::to_string(CalendarWeek(d));
@@ -54,8 +54,8 @@ DateInfoSheet BuildDateInfoSheet(Day d, Language language, std::string_view holi
         holidayName.empty() ? TextS(kNoHolidayText, language) : std::string(holidayName);
     sheet.zodiacSign = ZodiacSign(d);
     sheet.moonPhase = MoonPhase(d);
-    sheet.daysOfMonth =
-        std::to_string(DaysInMonth(ymd.year, ymd.month)) + " (" + FormatDate(d, "mmmm") + ")";
+    sheet.daysOfMonth = std::to_string(DaysInMonth(Year{ymd.year}, Month{ymd.month})) + " (" +
+                        FormatDate(d, "mmmm") + ")";
     sheet.weeksOfYear = std::to_string(IntervalDiff(Interval::WeekOfYear, newYear, newYearsEve)) +
                         " (" + yearNumber + ")";
     sheet.daysOfYear = std::to_string(newYearsEve - newYear + 1) + " (" + yearNumber + ")";

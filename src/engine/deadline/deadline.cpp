@@ -51,13 +51,13 @@ bool IsDeadlineCountAllowed(std::int64_t count, DeadlineUnit unit, DeadlineStart
 bool IsDeadlineWorkday(Day day, const HolidayLookup& holidays, SkippedDay* why) {
     SkippedDay reason{day, SkipReason::Saturday, {}};
     std::string holiday = holidays ? holidays(day) : std::string();
-    const int weekday = WeekdayNumber(day);
+    const Weekday weekday = WeekdayOf(day);
     if (!holiday.empty()) {
         reason.reason = SkipReason::Holiday;
         reason.holiday = std::move(holiday);
-    } else if (weekday == 7) {
+    } else if (weekday == Weekday::Saturday) {
         reason.reason = SkipReason::Saturday;
-    } else if (weekday == 1) {
+    } else if (weekday == Weekday::Sunday) {
         reason.reason = SkipReason::Sunday;
     } else {
         return true;

@@ -10,18 +10,18 @@ namespace {
 // A year of four equal digits: dates then take as much room as any date can.
 constexpr int kSampleYear = 8888;
 
-bool ListHoldsWeekday(const OverviewLists& lists, OverviewList list, int weekday) {
+bool ListHoldsWeekday(const OverviewLists& lists, OverviewList list, Weekday weekday) {
     switch (list) {
         case OverviewList::Workdays:
             return IsWorkingWeekday(weekday, lists.Rules().sixDayWeek);
         case OverviewList::Saturdays:
-            return weekday == 7;
+            return weekday == Weekday::Saturday;
         case OverviewList::Sundays:
-            return weekday == 1;
+            return weekday == Weekday::Sunday;
         case OverviewList::Holidays:
             return true;
         case OverviewList::BridgingDays:
-            return weekday == 2 || weekday == 6;
+            return weekday == Weekday::Monday || weekday == Weekday::Friday;
     }
     return true;
 }
@@ -32,14 +32,14 @@ std::vector<std::string> PossibleColumnTexts(const OverviewLists& lists, Overvie
                                              int column) {
     std::vector<std::string> texts;
     OverviewRow row;
-    row.day = DayFromYmd(kSampleYear, 12, 22);
+    row.day = DayFromYmd(Year{kSampleYear}, Month::December, 22);
     row.holiday = row.day;
     if (column < 2) {
         // 22..28 of each month hold every weekday once.
         for (int month = 1; month <= 12; ++month) {
             for (int day = 22; day <= 28; ++day) {
-                row.day = DayFromYmd(kSampleYear, month, day);
-                if (!ListHoldsWeekday(lists, list, WeekdayNumber(row.day))) continue;
+                row.day = DayFromYmd(Year{kSampleYear}, Month{month}, day);
+                if (!ListHoldsWeekday(lists, list, WeekdayOf(row.day))) continue;
                 texts.push_back(lists.RowCells(list, row)[static_cast<std::size_t>(column)]);
             }
         }

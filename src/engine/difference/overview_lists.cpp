@@ -12,11 +12,6 @@
 namespace qw {
 namespace {
 
-constexpr int kSundayIndex = 0;
-constexpr int kTuesdayIndex = 2;
-constexpr int kThursdayIndex = 4;
-constexpr int kSaturdayIndex = 6;
-
 // The name of a row's holiday: a slot of the fixed table, or a row of the law by year.
 std::string_view HolidayName(int slot, const CountRules& rules) {
     if (rules.law) return law::HolidayNameOfNumber(slot);
@@ -34,9 +29,9 @@ void AppendBridgingText(std::string& out, const OverviewRow& row, const CountRul
     out += ')';
 }
 
-bool IsCounted(int weekdayIndex, const CountRules& rules) {
-    return !((rules.notSaturdayHolidays && weekdayIndex == kSaturdayIndex) ||
-             (rules.notSundayHolidays && weekdayIndex == kSundayIndex));
+bool IsCounted(Weekday w, const CountRules& rules) {
+    return !((rules.notSaturdayHolidays && w == Weekday::Saturday) ||
+             (rules.notSundayHolidays && w == Weekday::Sunday));
 }
 
 }  // namespace
@@ -77,18 +72,21 @@ std::string OverviewLists::CountLabel(OverviewList list) const {
 }
 
 std::size_t OverviewLists::RowsThrough(OverviewList list, int year) const {
-    const Day end = std::min(last_, DayFromYmd(year, 12, 31));
+    const Day end = std::min(last_, DayFromYmd(Year{year}, Month::December, 31));
     return OverviewRowCount(CountRange(first_, end, rules_), list);
 }
 
 void OverviewLists::AppendYearRows(OverviewList list, int year,
                                    std::vector<OverviewRow>& out) const {
-    const Day from = std::max(first_, DayFromYmd(year, 1, 1));
-    const Day to = std::min(last_, DayFromYmd(year, 12, 31));
+    const Day from = std::max(first_, DayFromYmd(Year{year}, Month::January, 1));
+    const Day to = std::min(last_, DayFromYmd(Year{year}, Month::December, 31));
     if (to < from) return;
     if (list == OverviewList::Saturdays || list == OverviewList::Sundays) {
-        const int wanted = list == OverviewList::Saturdays ? kSaturdayIndex : kSundayIndex;
-        for (Day d = from + (wanted - WeekdayIndex(from) + 7) % 7; d <= to; d += 7) {
+        const Weekday wanted =
+            list == OverviewList::Saturdays ? Weekday::Saturday : Weekday::Sunday;
+        const auto lead =
+            (IndexOf(wanted) + kDaysPerWeek - IndexOf(WeekdayOf(from))) % kDaysPerWeek;
+        for (Day d = from + static_cast<Day>(lead); d <= to; d += kDaysPerWeek) {
             out.push_back({d});
         }
         return;
@@ -96,10 +94,10 @@ void OverviewLists::AppendYearRows(OverviewList list, int year,
     const YearHolidayDays holidays = HolidayDaysOfYear(year, rules_);
     if (list == OverviewList::Workdays) {
         const HolidayDay* next = holidays.begin();
-        int w = WeekdayIndex(from);
-        for (Day d = from; d <= to; ++d, w = w == 6 ? 0 : w + 1) {
+        Weekday w = WeekdayOf(from);
+        for (Day d = from; d <= to; ++d, w = NextWeekday(w)) {
             while (next != holidays.end() && next->day < d) ++next;
-            if (!IsWorkingWeekday(w + 1, rules_.sixDayWeek)) continue;
+            if (!IsWorkingWeekday(w, rules_.sixDayWeek)) continue;
             if (next != holidays.end() && next->day == d) continue;
             out.push_back({d});
         }
@@ -107,12 +105,12 @@ void OverviewLists::AppendYearRows(OverviewList list, int year,
     }
     for (const HolidayDay& h : holidays) {
         if (h.day < from || h.day > to) continue;
-        const int w = WeekdayIndex(h.day);
+        const Weekday w = WeekdayOf(h.day);
         if (list == OverviewList::Holidays) {
             out.push_back({h.day, h.slot, IsCounted(w, rules_)});
-        } else if (w == kThursdayIndex) {
+        } else if (w == Weekday::Thursday) {
             out.push_back({h.day + 1, h.slot, true, h.day, true});
-        } else if (w == kTuesdayIndex) {
+        } else if (w == Weekday::Tuesday) {
             out.push_back({h.day - 1, h.slot, true, h.day, false});
         }
     }

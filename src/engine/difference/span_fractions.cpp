@@ -25,7 +25,7 @@ SpanFractions ComputeSpanFractions(Day x, Day y) {
     {
         const std::int64_t k = IntervalDiff(Interval::Month, x, y);
         const Day a = IntervalAdd(Interval::Month, k, x);
-        const int divisor = DaysInMonth(YearOf(a), MonthOf(a));
+        const int divisor = DaysInMonth(Year{YearOf(a)}, Month{MonthOf(a)});
         out.months = WholePlusFraction(k, IntervalDiff(Interval::Day, a, y), divisor);
     }
     // Weeks: whole weeks of seven days, the rest 0..6 days.

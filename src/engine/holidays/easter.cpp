@@ -3,11 +3,8 @@
 namespace qw {
 namespace {
 
-constexpr int kFirstYear = 100;
-constexpr int kLastYear = 9999;
-
 bool IsSunday(Day d) {
-    return WeekdayNumber(d) == 1;
+    return WeekdayOf(d) == Weekday::Sunday;
 }
 
 }  // namespace
@@ -22,10 +19,11 @@ Day EasterSunday(std::int16_t year) {
     const int a = x % 19;                                    // place in the moon cycle, 0..18
     const int d = (19 * a + m) % 30;                         // seed of the spring full moon, 0..29
     const int r = d / 29 + (d / 28 - d / 29) * (a / 11);     // the two exceptions, 0 or 1
-    const int og = 21 + d - r;                   // paschal full moon as a day of March, 21..50
-    const int sz = 7 - (x + x / 4 + s) % 7;      // first Sunday of March, 1..7
-    const int oe = 7 - (og - sz) % 7;            // days from the full moon to the next Sunday, 1..7
-    return DayFromYmd(x, 3, 1) + (og + oe - 1);  // Easter Sunday, day 22..56 of March
+    const int og = 21 + d - r;               // paschal full moon as a day of March, 21..50
+    const int sz = 7 - (x + x / 4 + s) % 7;  // first Sunday of March, 1..7
+    const int oe = 7 - (og - sz) % 7;        // days from the full moon to the next Sunday, 1..7
+    return DayFromYmd(Year{x}, Month::March, 1) +
+           (og + oe - 1);  // Easter Sunday, day 22..56 of March
 }
 
 // Gauss's original rule: Easter Sunday is 22 March + d + e.
@@ -48,16 +46,16 @@ Day CatalogueEasterSunday(int year) {
         d = 27;
     }
     const int e = (2 * b + 4 * c + 6 * d + n) % 7;  // days on to the Sunday after it, 0..6
-    return DayFromYmd(year, 3, 22) + d + e;
+    return DayFromYmd(Year{year}, Month::March, 22) + d + e;
 }
 
-int WeekdayOfFirst(int month, int year) {
-    return WeekdayNumber(DayFromYmd(year, month, 1), WeekStart::Monday);
+Weekday WeekdayOfFirst(Year year, Month month) {
+    return WeekdayOf(DayFromYmd(year, month, 1));
 }
 
 Day LastSundayOfMarch(int year) {
     for (int day = 31; day >= 20; --day) {
-        const Day d = DayFromYmd(year, 3, day);
+        const Day d = DayFromYmd(Year{year}, Month::March, day);
         if (IsSunday(d)) return d;
     }
     return 0;
@@ -65,7 +63,7 @@ Day LastSundayOfMarch(int year) {
 
 Day LastSundayOfOctober(int year) {
     for (int day = 31; day >= 20; --day) {
-        const Day d = DayFromYmd(year, 10, day);
+        const Day d = DayFromYmd(Year{year}, Month::October, day);
         if (IsSunday(d)) return d;
     }
     return 0;
@@ -73,7 +71,7 @@ Day LastSundayOfOctober(int year) {
 
 Day FirstSundayOfOctober(int year) {
     for (int day = 1; day <= 16; ++day) {
-        const Day d = DayFromYmd(year, 10, day);
+        const Day d = DayFromYmd(Year{year}, Month::October, day);
         if (IsSunday(d)) return d;
     }
     return 0;
@@ -82,7 +80,7 @@ Day FirstSundayOfOctober(int year) {
 Day SecondSundayOfMay(int year) {
     int found = 0;
     for (int day = 1; day <= 31; ++day) {
-        const Day d = DayFromYmd(year, 5, day);
+        const Day d = DayFromYmd(Year{year}, Month::May, day);
         if (IsSunday(d) && ++found == 2) return d;
     }
     return 0;
@@ -92,7 +90,7 @@ Day FourthAdvent(int year) {
     // Candidates outside the date range cannot be built: no date.
     if (year < kFirstYear || year > kLastYear) return 0;
     for (int day = 24; day >= 1; --day) {
-        const Day d = DayFromYmd(year, 12, day);
+        const Day d = DayFromYmd(Year{year}, Month::December, day);
         if (IsSunday(d)) return d;
     }
     return 0;

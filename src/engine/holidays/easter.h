@@ -31,9 +31,9 @@ Day EasterSunday(std::int16_t year);
 // truncated toward zero, which is where it differs from EasterSunday for early years.
 Day CatalogueEasterSunday(int year);
 
-// Weekday of the 1st of the month, Monday = 1 .. Sunday = 7. The engine has no clock, so
-// month and year are always given.
-int WeekdayOfFirst(int month, int year);
+// Weekday of the 1st of the month. The engine has no clock, so year and month are always
+// given.
+Weekday WeekdayOfFirst(Year year, Month month);
 
 Day LastSundayOfMarch(int year);
 Day LastSundayOfOctober(int year);

@@ -32,7 +32,7 @@ constexpr EasterYears BuildEasterYears() {
             throw std::logic_error("Easter outside March and April");
         }
         // The counts rely on Easter Sunday being a Sunday in every year.
-        if (WeekdayIndex(CivilDay(year, 3, 1) + marchDay - 1) != 0) {
+        if (WeekdayOf(CivilDay(Year{year}, Month::March, 1) + marchDay - 1) != Weekday::Sunday) {
             throw std::logic_error("Easter not on a Sunday");
         }
         ++sizes[static_cast<std::size_t>(marchDay - kFirstMarchDay)];

@@ -9,9 +9,6 @@
 namespace qw {
 namespace {
 
-constexpr int kFirstYear = 100;
-constexpr int kLastYear = 9999;
-
 enum class Rule {
     Advent,         // fourth Sunday of Advent + offset
     BussUndBettag,  // date of row 3 (1. Advent) - 11
@@ -115,9 +112,9 @@ constexpr std::array<RowDefinition, kHolidayCatalogueSize> kRows = {{
 }};
 // clang-format on
 
-// Offsets from 1 May / 1 July by the weekday of the 1st (Monday = 1 .. Sunday = 7).
-constexpr std::array<int, 7> kMaimarktOffsets = {8, 7, 6, 5, 4, 3, 2};
-constexpr std::array<int, 7> kSchwoermontagOffsets = {21, 20, 19, 18, 17, 16, 22};
+// Offsets from 1 May / 1 July by the weekday of the 1st (Sunday .. Saturday).
+constexpr std::array<int, 7> kMaimarktOffsets = {2, 8, 7, 6, 5, 4, 3};
+constexpr std::array<int, 7> kSchwoermontagOffsets = {22, 21, 20, 19, 18, 17, 16};
 
 constexpr int kUnityDayFrom = 1990;      // 03.10. from this year on
 constexpr int kWestUnityDayFrom = 1950;  // 17.06. from this year until 1989
@@ -127,7 +124,7 @@ constexpr TextId kWestUnityDayRemark = TextId::WestGermanyRemark;
 Day DayMonthOf(std::string_view prefix, int year) {
     const int day = (prefix[0] - '0') * 10 + (prefix[1] - '0');
     const int month = (prefix[3] - '0') * 10 + (prefix[4] - '0');
-    return DayFromYmd(year, month, day);
+    return DayFromYmd(Year{year}, Month{month}, day);
 }
 
 void CheckYear(int year) {
@@ -176,15 +173,15 @@ std::array<Day, kHolidayCatalogueSize> CatalogueDates(int year) {
             case Rule::UnityDay:
                 d = year >= kUnityDayFrom
                         ? DayMonthOf(Text(TextId::DateUnityDay, Language::German), year)
-                        : DayFromYmd(year, 6, 17);
+                        : DayFromYmd(Year{year}, Month::June, 17);
                 break;
             case Rule::Maimarkt:
-                d = DayFromYmd(year, 5, 1) +
-                    kMaimarktOffsets[static_cast<std::size_t>(WeekdayOfFirst(5, year) - 1)];
+                d = DayFromYmd(Year{year}, Month::May, 1) +
+                    kMaimarktOffsets[IndexOf(WeekdayOfFirst(Year{year}, Month::May))];
                 break;
             case Rule::Schwoermontag:
-                d = DayFromYmd(year, 7, 1) +
-                    kSchwoermontagOffsets[static_cast<std::size_t>(WeekdayOfFirst(7, year) - 1)];
+                d = DayFromYmd(Year{year}, Month::July, 1) +
+                    kSchwoermontagOffsets[IndexOf(WeekdayOfFirst(Year{year}, Month::July))];
                 break;
         }
         dates[row] = d;
@@ -231,8 +228,8 @@ std::vector<HolidayEntry> HolidayCatalogue(int year, Language language) {
 std::vector<Day> Friday13Days(int year) {
     std::vector<Day> days;
     for (int month = 1; month <= 12; ++month) {
-        const Day d = DayFromYmd(year, month, 13);
-        if (WeekdayNumber(d) == 6) days.push_back(d);
+        const Day d = DayFromYmd(Year{year}, Month{month}, 13);
+        if (WeekdayOf(d) == Weekday::Friday) days.push_back(d);
     }
     return days;
 }

@@ -15,7 +15,7 @@ constexpr const char* kArchangelsName = "Fest der Erzengel Michael, Gabriel und 
 std::string HolidayNameOf(Day date) {
     const int year = YearOf(date);
     auto dates = detail::CatalogueDates(year);
-    dates[detail::kUnityDayRow] = DayFromYmd(year, 10, 3);
+    dates[detail::kUnityDayRow] = DayFromYmd(Year{year}, Month::October, 3);
     for (std::size_t row = 0; row < kLookupRows; ++row) {
         if (dates[row] != date) continue;
         if (row == kArchangelsRow) return kArchangelsName;

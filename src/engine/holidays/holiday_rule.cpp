@@ -9,15 +9,17 @@ namespace qw {
 Day DateOf(const DateRule& rule, int year) {
     switch (rule.kind) {
         case DateRuleKind::Fixed:
-            return DayFromYmd(year, rule.month, rule.day);
+            return DayFromYmd(Year{year}, rule.month, rule.day);
         case DateRuleKind::EasterOffset:
             return EasterSunday(static_cast<std::int16_t>(year)) + rule.offset;
         case DateRuleKind::WednesdayBefore23:
             break;
     }
-    // 22 November back to the Wednesday (weekday 4 with Sunday = 1) on or before it.
-    const Day nov22 = DayFromYmd(year, 11, 22);
-    return nov22 - (WeekdayNumber(nov22) - 4 + 7) % 7;
+    // 22 November back to the Wednesday on or before it.
+    const Day nov22 = DayFromYmd(Year{year}, Month::November, 22);
+    return nov22 - static_cast<int>(
+                       (IndexOf(WeekdayOf(nov22)) + kDaysPerWeek - IndexOf(Weekday::Wednesday)) %
+                       kDaysPerWeek);
 }
 
 }  // namespace qw

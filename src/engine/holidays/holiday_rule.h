@@ -15,19 +15,19 @@ enum class DateRuleKind : unsigned char {
 
 struct DateRule {
     DateRuleKind kind = DateRuleKind::Fixed;
-    int month = 0;
+    Month month = Month::January;
     int day = 0;
     int offset = 0;
 };
 
-constexpr DateRule Fixed(int day, int month) {
+constexpr DateRule Fixed(Month month, int day) {
     return {DateRuleKind::Fixed, month, day, 0};
 }
 constexpr DateRule FromEaster(int offset) {
-    return {DateRuleKind::EasterOffset, 0, 0, offset};
+    return {DateRuleKind::EasterOffset, Month::January, 0, offset};
 }
 constexpr DateRule WednesdayBefore23November() {
-    return {DateRuleKind::WednesdayBefore23, 0, 0, 0};
+    return {DateRuleKind::WednesdayBefore23, Month::January, 0, 0};
 }
 
 // The date of the rule in `year` (Easter Sunday by EasterSunday, as the state tables).

@@ -4,15 +4,15 @@
 
 namespace qw {
 
-std::int16_t CountHolidaySlot(Day day, int weekday, int slot, const HolidayCountOptions& options,
-                              OverviewSink* sink) {
+std::int16_t CountHolidaySlot(Day day, Weekday weekday, int slot,
+                              const HolidayCountOptions& options, OverviewSink* sink) {
     if (slot == 0) return 0;
-    const bool excluded = (options.notSaturdayHolidays && weekday == 7) ||
-                          (options.notSundayHolidays && weekday == 1);
+    const bool excluded = (options.notSaturdayHolidays && weekday == Weekday::Saturday) ||
+                          (options.notSundayHolidays && weekday == Weekday::Sunday);
     if (sink != nullptr) {
         sink->AddHoliday(day, slot, !excluded);
-        if (weekday == 5) sink->AddBridgingDay(day + 1, day, slot, true);
-        if (weekday == 3) sink->AddBridgingDay(day - 1, day, slot, false);
+        if (weekday == Weekday::Thursday) sink->AddBridgingDay(day + 1, day, slot, true);
+        if (weekday == Weekday::Tuesday) sink->AddBridgingDay(day - 1, day, slot, false);
     }
     return excluded ? 0 : 1;
 }
@@ -20,7 +20,7 @@ std::int16_t CountHolidaySlot(Day day, int weekday, int slot, const HolidayCount
 std::int16_t IsCountedHoliday(Day day, StateId state, const HolidayCountOptions& options,
                               OverviewSink* sink) {
     const int slot = BuildStateHolidayTable(YearOf(day), state).FirstSlotOn(day);
-    return CountHolidaySlot(day, WeekdayNumber(day), slot, options, sink);
+    return CountHolidaySlot(day, WeekdayOf(day), slot, options, sink);
 }
 
 std::int16_t IsCountedHoliday(Day day, std::string_view stateName, Language language,

@@ -27,7 +27,7 @@ std::int16_t IsCountedHoliday(Day day, std::string_view stateName, Language lang
 
 // The listing and counting step once the day's slot is known (slot 1..15, 0 = none);
 // shared with the range walk.
-std::int16_t CountHolidaySlot(Day day, int weekday, int slot, const HolidayCountOptions& options,
-                              OverviewSink* sink);
+std::int16_t CountHolidaySlot(Day day, Weekday weekday, int slot,
+                              const HolidayCountOptions& options, OverviewSink* sink);
 
 }  // namespace qw

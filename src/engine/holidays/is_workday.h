@@ -20,10 +20,10 @@ std::int16_t IsWorkday(Day day, bool sixDayWeek, StateId state, OverviewSink* si
 std::int16_t IsWorkday(Day day, bool sixDayWeek, std::string_view stateName, Language language,
                        OverviewSink* sink);
 
-// The weekday rule alone (weekday number w, Sunday = 1 .. Saturday = 7).
-inline bool IsWorkingWeekday(int w, bool sixDayWeek) {
-    if (w == 1) return false;
-    if (w == 7) return sixDayWeek;
+// The weekday rule alone.
+constexpr bool IsWorkingWeekday(Weekday w, bool sixDayWeek) {
+    if (w == Weekday::Sunday) return false;
+    if (w == Weekday::Saturday) return sixDayWeek;
     return true;
 }
 

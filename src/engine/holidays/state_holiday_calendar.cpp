@@ -5,8 +5,8 @@
 namespace qw {
 
 void StateHolidayCalendar::Load(int year) {
-    first_ = DayFromYmd(year, 1, 1);
-    last_ = DayFromYmd(year, 12, 31);
+    first_ = DayFromYmd(Year{year}, Month::January, 1);
+    last_ = DayFromYmd(Year{year}, Month::December, 31);
     slots_.fill(0);
     const StateHolidayTable table = BuildStateHolidayTable(year, state_);
     // Last slot first, so that the first matching slot stays.

@@ -20,19 +20,20 @@ constexpr std::array<StatutoryHolidayRow, kStateHolidaySlotCount> kRows = {{
      In(S::BadenWuerttemberg) | In(S::Bayern) | In(S::BayernMariaeHimmelfahrt) | In(S::Hessen) |
          In(S::NordrheinWestfalen) | In(S::RheinlandPfalz) | In(S::Saarland) |
          In(S::SachsenFronleichnam) | In(S::ThueringenFronleichnam)},
-    {"Neujahr", Fixed(1, 1), kEveryState},
-    {"Maifeiertag / Tag der Arbeit", Fixed(1, 5), kEveryState},
-    {"Tag der Deutschen Einheit", Fixed(3, 10), kEveryState},
-    {"Allerheiligen", Fixed(1, 11),
+    {"Neujahr", Fixed(Month::January, 1), kEveryState},
+    {"Maifeiertag / Tag der Arbeit", Fixed(Month::May, 1), kEveryState},
+    {"Tag der Deutschen Einheit", Fixed(Month::October, 3), kEveryState},
+    {"Allerheiligen", Fixed(Month::November, 1),
      In(S::BadenWuerttemberg) | In(S::Bayern) | In(S::BayernMariaeHimmelfahrt) |
          In(S::NordrheinWestfalen) | In(S::RheinlandPfalz) | In(S::Saarland)},
-    {"1. Weihnachtstag", Fixed(25, 12), kEveryState},
-    {"2. Weihnachtstag", Fixed(26, 12), kEveryState},
-    {"Heiligen drei Könige", Fixed(6, 1),
+    {"1. Weihnachtstag", Fixed(Month::December, 25), kEveryState},
+    {"2. Weihnachtstag", Fixed(Month::December, 26), kEveryState},
+    {"Heiligen drei Könige", Fixed(Month::January, 6),
      In(S::AllUniform) | In(S::BadenWuerttemberg) | In(S::Bayern) | In(S::BayernMariaeHimmelfahrt) |
          In(S::SachsenAnhalt)},
-    {"Mariä Himmelfahrt", Fixed(15, 8), In(S::BayernMariaeHimmelfahrt) | In(S::Saarland)},
-    {"Reformationstag", Fixed(31, 10),
+    {"Mariä Himmelfahrt", Fixed(Month::August, 15),
+     In(S::BayernMariaeHimmelfahrt) | In(S::Saarland)},
+    {"Reformationstag", Fixed(Month::October, 31),
      In(S::Brandenburg) | In(S::MecklenburgVorpommern) | In(S::Sachsen) |
          In(S::SachsenFronleichnam) | In(S::SachsenAnhalt) | In(S::Thueringen) |
          In(S::ThueringenFronleichnam)},

@@ -8,9 +8,6 @@
 namespace qw {
 namespace {
 
-constexpr int kThursday = 5;
-constexpr int kTuesday = 3;
-
 bool Contains(const std::vector<std::string>& lines, std::string_view line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -19,8 +16,8 @@ bool Contains(const std::vector<std::string>& lines, std::string_view line) {
 
 std::vector<DayMark> CalendarMarksOfYear(int year, const HolidayRules& rules,
                                          std::string_view entryName, Language language) {
-    const Day first = DayFromYmd(year, 1, 1);
-    const Day last = DayFromYmd(year, 12, 31);
+    const Day first = DayFromYmd(Year{year}, Month::January, 1);
+    const Day last = DayFromYmd(Year{year}, Month::December, 31);
     std::map<Day, DayMark> marks;
     const auto markOf = [&](Day day) -> DayMark& {
         DayMark& mark = marks[day];
@@ -51,19 +48,20 @@ std::vector<DayMark> CalendarMarksOfYear(int year, const HolidayRules& rules,
         }
     }
     const auto isOff = [&](Day day) {
-        const int w = WeekdayNumber(day);
-        if (w == 1 || w == 7) return true;
+        const Weekday w = WeekdayOf(day);
+        if (w == Weekday::Sunday || w == Weekday::Saturday) return true;
         return std::any_of(holidays.begin(), holidays.end(),
                            [day](const StatutoryHoliday& h) { return h.date == day; });
     };
     for (const StatutoryHoliday& holiday : holidays) {
-        const int w = WeekdayNumber(holiday.date);
-        if (w != kThursday && w != kTuesday) continue;
-        const Day bridge = w == kThursday ? holiday.date + 1 : holiday.date - 1;
+        const Weekday w = WeekdayOf(holiday.date);
+        if (w != Weekday::Thursday && w != Weekday::Tuesday) continue;
+        const Day bridge = w == Weekday::Thursday ? holiday.date + 1 : holiday.date - 1;
         if (bridge < first || bridge > last || isOff(bridge)) continue;
         DayMark& mark = markOf(bridge);
         mark.lines.push_back(
-            TextS(w == kThursday ? TextId::BridgingDayAfter : TextId::BridgingDayBefore, language) +
+            TextS(w == Weekday::Thursday ? TextId::BridgingDayAfter : TextId::BridgingDayBefore,
+                  language) +
             " " + std::string(holiday.name) + " (" + ShortDate(holiday.date) + ")");
         mark.kind = DayMarkKind::Bridging;
     }

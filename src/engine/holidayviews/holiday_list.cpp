@@ -36,7 +36,7 @@ HolidayListRow MakeHolidayListRow(Day date, std::string name, std::string remark
     HolidayListRow row;
     row.date = date;
     row.dateText = ShortDate(date);
-    row.weekday = TextS(WeekdayNameText(WeekdayNumber(date)), language);
+    row.weekday = TextS(WeekdayNameText(WeekdayOf(date)), language);
     row.name = std::move(name);
     row.remark = std::move(remark);
     row.sortKey = FormatDate(date, "yyyymmdd");

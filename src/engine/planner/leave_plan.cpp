@@ -18,12 +18,12 @@ PlannedRun ToDates(const FreeRunOnDays& run, Day firstOfYear) {
 }  // namespace
 
 std::vector<bool> OffDaysOfYear(int year, const std::vector<StatutoryHoliday>& holidays) {
-    const Day first = DayFromYmd(year, 1, 1);
-    const int length = DayFromYmd(year, 12, 31) - first + 1;
+    const Day first = DayFromYmd(Year{year}, Month::January, 1);
+    const int length = DayFromYmd(Year{year}, Month::December, 31) - first + 1;
     std::vector<bool> off(static_cast<std::size_t>(length));
     for (int i = 0; i < length; ++i) {
-        const int w = WeekdayNumber(first + i);
-        off[static_cast<std::size_t>(i)] = w == 1 || w == 7;
+        const Weekday w = WeekdayOf(first + i);
+        off[static_cast<std::size_t>(i)] = w == Weekday::Sunday || w == Weekday::Saturday;
     }
     for (const StatutoryHoliday& holiday : holidays) {
         if (holiday.date >= first && holiday.date < first + length) {
@@ -36,7 +36,7 @@ std::vector<bool> OffDaysOfYear(int year, const std::vector<StatutoryHoliday>& h
 LeavePlan PlanLeave(int year, const HolidayRules& rules, int leaveDays) {
     if (!IsPlannableYear(year)) throw std::out_of_range("year outside 100..9999");
     if (!IsPlannableLeave(leaveDays)) throw std::out_of_range("leave days outside 0..60");
-    const Day firstOfYear = DayFromYmd(year, 1, 1);
+    const Day firstOfYear = DayFromYmd(Year{year}, Month::January, 1);
     const std::vector<bool> off = OffDaysOfYear(year, StatutoryHolidaysOfYear(year, rules));
 
     LeavePlan plan;

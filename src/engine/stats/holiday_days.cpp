@@ -14,20 +14,26 @@ constexpr int Mod7(int value) {
     return (value % 7 + 7) % 7;
 }
 
-constexpr int kWednesday = 3;  // in WeekdayCounts' numbering
+constexpr int kWednesday = static_cast<int>(IndexOf(Weekday::Wednesday));
+
+// The weekday index of day `doy` (1 = 1 January) in a year of class c.
+constexpr std::size_t WeekdayIndexInClass(int c, int doy) {
+    return static_cast<std::size_t>(
+        Mod7(static_cast<int>(IndexOf(Jan1WeekdayOfClass(c))) + doy - 1));
+}
 
 // 1 March is day 1 of March; Easter-bound days are found from there.
-constexpr int MarchDayOf(int month, int day) {
-    return DayOfYear(month, day, false) - DayOfYear(3, 1, false) + 1;
+constexpr int MarchDayOf(Month month, int day) {
+    return DayOfYear(month, day, false) - DayOfYear(Month::March, 1, false) + 1;
 }
 
 // The fixed dates (month, day) the state counts in every year of a run, gathered once for
 // the loops below.
 struct FixedDates {
-    std::array<std::pair<int, int>, kStateHolidaySlotCount> dates{};
+    std::array<std::pair<Month, int>, kStateHolidaySlotCount> dates{};
     int count = 0;
-    const std::pair<int, int>* begin() const { return dates.data(); }
-    const std::pair<int, int>* end() const { return dates.data() + count; }
+    const std::pair<Month, int>* begin() const { return dates.data(); }
+    const std::pair<Month, int>* end() const { return dates.data() + count; }
 };
 
 FixedDates FixedDatesOf(StateId state, int year) {
@@ -67,8 +73,7 @@ void AddRunOfYears(int firstYear, int lastYear, StateId state, WeekdayCounts& co
                 // Its weekday follows from the weekday of 1 January and the leap day.
                 for (int c = 0; c < kYearClassCount; ++c) {
                     const int doy = DayOfYear(rule.month, rule.day, IsLeapClass(c));
-                    counts[static_cast<std::size_t>(Mod7(Jan1WeekdayOfClass(c) + doy - 1))] +=
-                        classes[static_cast<std::size_t>(c)];
+                    counts[WeekdayIndexInClass(c, doy)] += classes[static_cast<std::size_t>(c)];
                 }
                 break;
             case DateRuleKind::EasterOffset: {
@@ -78,7 +83,7 @@ void AddRunOfYears(int firstYear, int lastYear, StateId state, WeekdayCounts& co
                 const auto w = static_cast<std::size_t>(Mod7(rule.offset));
                 counts[w] += years;
                 for (const auto& [month, day] : fixedDates) {
-                    if (month < 3) continue;
+                    if (month < Month::March) continue;
                     counts[w] -=
                         CountEasterYears(MarchDayOf(month, day) - rule.offset, firstYear, lastYear);
                 }
@@ -88,8 +93,9 @@ void AddRunOfYears(int firstYear, int lastYear, StateId state, WeekdayCounts& co
                 // The Wednesday on or before 22 November.
                 for (int c = 0; c < kYearClassCount; ++c) {
                     const bool leap = IsLeapClass(c);
-                    const int nov22 = DayOfYear(11, 22, leap);
-                    const int doy = nov22 - Mod7(Jan1WeekdayOfClass(c) + nov22 - 1 - kWednesday);
+                    const int nov22 = DayOfYear(Month::November, 22, leap);
+                    const int doy =
+                        nov22 - Mod7(static_cast<int>(WeekdayIndexInClass(c, nov22)) - kWednesday);
                     bool shared = false;
                     for (const auto& [month, day] : fixedDates) {
                         shared = shared || DayOfYear(month, day, leap) == doy;
@@ -107,8 +113,8 @@ void AddRunOfYears(int firstYear, int lastYear, StateId state, WeekdayCounts& co
 }  // namespace
 
 YearHolidayDays HolidayDaysOfYear(int year, StateId state) {
-    const Day first = DayFromYmd(year, 1, 1);
-    const Day last = DayFromYmd(year, 12, 31);
+    const Day first = DayFromYmd(Year{year}, Month::January, 1);
+    const Day last = DayFromYmd(Year{year}, Month::December, 31);
     const StateHolidayTable table = BuildStateHolidayTable(year, state);
     YearHolidayDays days;
     for (int slot = 1; slot <= kStateHolidaySlotCount; ++slot) {
@@ -149,7 +155,7 @@ void AddWholeYearLawHolidays(int firstYear, int lastYear, law::RegionId region,
                              WeekdayCounts& counts) {
     for (int year = firstYear; year <= lastYear; ++year) {
         for (const HolidayDay& h : LawHolidayDaysOfYear(year, region)) {
-            ++counts[static_cast<std::size_t>(Mod7(WeekdayNumber(h.day) - 1))];
+            ++counts[IndexOf(WeekdayOf(h.day))];
         }
     }
 }

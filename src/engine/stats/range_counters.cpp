@@ -16,16 +16,6 @@ constexpr TextId kSaturdaysProgressText = TextId::ProgressSaturdays;
 constexpr TextId kSundaysProgressText = TextId::ProgressSundays;
 constexpr TextId kHolidaysProgressText = TextId::ProgressHolidays;
 
-constexpr int kSunday = 1;
-constexpr int kSaturday = 7;
-
-int NextWeekday(int w) {
-    return w == 7 ? 1 : w + 1;
-}
-int PreviousWeekday(int w) {
-    return w == 1 ? 7 : w - 1;
-}
-
 struct Walk {
     Day first;
     Day last;
@@ -41,7 +31,7 @@ Walk WalkOf(Day a, Day b) {
 template <typename Test>
 std::int32_t WalkRange(Walk walk, TextId progressText, ProgressSink* progress, Test test) {
     std::int32_t count = 0;
-    int w = WeekdayNumber(walk.first);
+    Weekday w = WeekdayOf(walk.first);
     for (Day x = walk.first; x <= walk.last; ++x) {
         count += test(x, w);
         if (progress != nullptr) progress->Show(progressText, x);
@@ -88,8 +78,8 @@ std::int32_t CountWorkdays(Day start, std::optional<Day> end, const WorkdayRules
     const Day stop = end.value_or(start);
     HolidayLookup calendar(rules);
     const bool sixDayWeek = rules.sixDayWeek;
-    const std::int32_t sum =
-        WalkRange(WalkOf(start, stop), kWorkdaysProgressText, progress, [&](Day x, int w) -> int {
+    const std::int32_t sum = WalkRange(
+        WalkOf(start, stop), kWorkdaysProgressText, progress, [&](Day x, Weekday w) -> int {
             if (!IsWorkingWeekday(w, sixDayWeek) || calendar.NumberOn(x) != 0) return 0;
             if (sink != nullptr) sink->AddWorkday(x);
             return 1;
@@ -102,15 +92,15 @@ std::int32_t CountHolidays(Day start, std::optional<Day> end, const WorkdayRules
     HolidayLookup calendar(rules);
     const HolidayCountOptions options = CountOptionsOf(rules);
     return WalkRange(WalkOf(start, end.value_or(start)), kHolidaysProgressText, progress,
-                     [&](Day x, int w) -> int {
+                     [&](Day x, Weekday w) -> int {
                          return CountHolidaySlot(x, w, calendar.NumberOn(x), options, sink);
                      });
 }
 
 std::int32_t CountSaturdays(Day start, Day end, OverviewSink* sink, ProgressSink* progress) {
     return WalkRange(WalkOf(start, end), kSaturdaysProgressText, progress,
-                     [sink](Day x, int w) -> int {
-                         if (w != kSaturday) return 0;
+                     [sink](Day x, Weekday w) -> int {
+                         if (w != Weekday::Saturday) return 0;
                          if (sink != nullptr) sink->AddSaturday(x);
                          return 1;
                      });
@@ -118,8 +108,8 @@ std::int32_t CountSaturdays(Day start, Day end, OverviewSink* sink, ProgressSink
 
 std::int32_t CountSundays(Day start, Day end, OverviewSink* sink, ProgressSink* progress) {
     return WalkRange(WalkOf(start, end), kSundaysProgressText, progress,
-                     [sink](Day x, int w) -> int {
-                         if (w != kSunday) return 0;
+                     [sink](Day x, Weekday w) -> int {
+                         if (w != Weekday::Sunday) return 0;
                          if (sink != nullptr) sink->AddSunday(x);
                          return 1;
                      });
@@ -131,7 +121,7 @@ Day AddWorkdays(Day start, std::int64_t count, const WorkdayRules& rules, Overvi
     if (count == 0) return start;
     HolidayLookup calendar(rules);
     std::int64_t total = 0;
-    int w = WeekdayNumber(start);
+    Weekday w = WeekdayOf(start);
     for (Day x = start;; ++x, w = NextWeekday(w)) {
         CheckedDay(x);
         if (IsWorkingWeekday(w, rules.sixDayWeek) && calendar.NumberOn(x) == 0) {
@@ -149,7 +139,7 @@ Day SubtractWorkdays(Day start, std::int64_t negCount, const WorkdayRules& rules
     if (negCount == 0) return start;
     HolidayLookup calendar(rules);
     std::int64_t total = 0;
-    int w = WeekdayNumber(start);
+    Weekday w = WeekdayOf(start);
     for (Day x = start;; --x, w = PreviousWeekday(w)) {
         CheckedDay(x);
         if (IsWorkingWeekday(w, rules.sixDayWeek) && calendar.NumberOn(x) == 0) {

@@ -2,32 +2,26 @@
 
 #include <limits>
 
-#include "engine/core/civil_day.h"
 #include "engine/holidays/is_workday.h"
 #include "engine/stats/holiday_days.h"
 
 namespace qw {
 namespace {
 
-constexpr std::size_t kSundayIndex = 0;
-constexpr std::size_t kTuesdayIndex = 2;
-constexpr std::size_t kThursdayIndex = 4;
-constexpr std::size_t kSaturdayIndex = 6;
-
 void AddWeekdays(Day first, Day last, WeekdayCounts& counts) {
     const std::int64_t days = static_cast<std::int64_t>(last) - first + 1;
-    const std::int64_t weeks = days / 7;
-    const int rest = static_cast<int>(days % 7);
-    const int w0 = WeekdayIndex(first);
-    for (int w = 0; w < 7; ++w) {
-        counts[static_cast<std::size_t>(w)] += weeks + (((w - w0 + 7) % 7) < rest ? 1 : 0);
+    const std::int64_t weeks = days / kDaysPerWeek;
+    const auto rest = static_cast<std::size_t>(days % kDaysPerWeek);
+    // The first `rest` weekdays from the first day's on get one day more.
+    Weekday w = WeekdayOf(first);
+    for (std::size_t i = 0; i < counts.size(); ++i, w = NextWeekday(w)) {
+        counts[IndexOf(w)] += weeks + (i < rest ? 1 : 0);
     }
 }
 
 void AddYearPart(int year, Day first, Day last, const CountRules& rules, WeekdayCounts& counts) {
     for (const HolidayDay& h : HolidayDaysOfYear(year, rules)) {
-        if (h.day >= first && h.day <= last)
-            ++counts[static_cast<std::size_t>(WeekdayIndex(h.day))];
+        if (h.day >= first && h.day <= last) ++counts[IndexOf(WeekdayOf(h.day))];
     }
 }
 
@@ -56,10 +50,6 @@ void AddHolidays(Day first, Day last, const CountRules& rules, WeekdayCounts& co
     } else {
         AddWholeYearHolidays(firstWhole, lastWhole, rules.state, counts);
     }
-}
-
-bool IsWorkingWeekdayIndex(std::size_t w, bool sixDayWeek) {
-    return IsWorkingWeekday(static_cast<int>(w) + 1, sixDayWeek);
 }
 
 std::int64_t WorkdaysBetween(Day first, Day last, const CountRules& rules) {
@@ -98,17 +88,19 @@ DayTally TallyDays(Day first, Day last, StateId state) {
 
 RangeCounts CountsOf(const DayTally& tally, const CountRules& rules) {
     RangeCounts counts;
-    for (std::size_t w = 0; w < 7; ++w) {
-        const std::int64_t holidays = tally.holidays[w];
-        if (IsWorkingWeekdayIndex(w, rules.sixDayWeek)) counts.workdays += tally.days[w] - holidays;
+    for (std::size_t i = 0; i < tally.days.size(); ++i) {
+        const auto w = static_cast<Weekday>(i);
+        const std::int64_t holidays = tally.holidays[i];
+        if (IsWorkingWeekday(w, rules.sixDayWeek)) counts.workdays += tally.days[i] - holidays;
         counts.holidayDays += holidays;
-        const bool excluded = (rules.notSaturdayHolidays && w == kSaturdayIndex) ||
-                              (rules.notSundayHolidays && w == kSundayIndex);
+        const bool excluded = (rules.notSaturdayHolidays && w == Weekday::Saturday) ||
+                              (rules.notSundayHolidays && w == Weekday::Sunday);
         if (!excluded) counts.countedHolidays += holidays;
     }
-    counts.saturdays = tally.days[kSaturdayIndex];
-    counts.sundays = tally.days[kSundayIndex];
-    counts.bridgingDays = tally.holidays[kTuesdayIndex] + tally.holidays[kThursdayIndex];
+    counts.saturdays = tally.days[IndexOf(Weekday::Saturday)];
+    counts.sundays = tally.days[IndexOf(Weekday::Sunday)];
+    counts.bridgingDays =
+        tally.holidays[IndexOf(Weekday::Tuesday)] + tally.holidays[IndexOf(Weekday::Thursday)];
     return counts;
 }
 

@@ -6,21 +6,23 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/calendar_types.h"
+
 namespace qw {
 
-// A year's class: weekday of 1 January (0 = Sunday .. 6 = Saturday) and leap year.
+// A year's class: weekday of 1 January and leap year.
 inline constexpr int kYearClassCount = 14;
-constexpr int YearClassOf(int jan1Weekday, bool leap) {
-    return jan1Weekday * 2 + (leap ? 1 : 0);
+constexpr int YearClassOf(Weekday jan1, bool leap) {
+    return static_cast<int>(IndexOf(jan1)) * 2 + (leap ? 1 : 0);
 }
-constexpr int Jan1WeekdayOfClass(int yearClass) {
-    return yearClass / 2;
+constexpr Weekday Jan1WeekdayOfClass(int yearClass) {
+    return static_cast<Weekday>(yearClass / 2);
 }
 constexpr bool IsLeapClass(int yearClass) {
     return yearClass % 2 == 1;
 }
 
-// Days by weekday, index 0 = Sunday .. 6 = Saturday.
+// Days by weekday, indexed by IndexOf(Weekday).
 using WeekdayCounts = std::array<std::int64_t, 7>;
 
 using YearClassCounts = std::array<std::int64_t, kYearClassCount>;
@@ -28,10 +30,10 @@ using YearClassCounts = std::array<std::int64_t, kYearClassCount>;
 // The years of each class among firstYear..lastYear (all zero when lastYear < firstYear).
 YearClassCounts CountYearClasses(int firstYear, int lastYear);
 
-// Day `dayOfYear` (1 = 1 January) of month `month`, `day` in a year of the given leap kind.
-constexpr int DayOfYear(int month, int day, bool leap) {
+// The day of the year (1 = 1 January) of `month`, `day` in a year of the given leap kind.
+constexpr int DayOfYear(Month month, int day, bool leap) {
     constexpr int kBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    return kBefore[month - 1] + day + (leap && month > 2 ? 1 : 0);
+    return kBefore[MonthNumber(month) - 1] + day + (leap && month > Month::February ? 1 : 0);
 }
 
 }  // namespace qw

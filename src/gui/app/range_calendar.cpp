@@ -38,7 +38,12 @@ int MonthIndexOf(Day d) {
 }
 
 Day FirstDayOfMonthIndex(int monthIndex) {
-    return DayFromYmd(monthIndex / 12, monthIndex % 12 + 1, 1);
+    return DayFromYmd(Year{monthIndex / 12}, Month{monthIndex % 12 + 1}, 1);
+}
+
+// The grid's columns run Monday to Sunday.
+int ColumnOf(Day d) {
+    return MondayFirstNumber(WeekdayOf(d)) - 1;
 }
 
 QString GermanMonthTitle(int monthIndex) {
@@ -53,7 +58,7 @@ RangeCalendar::RangeCalendar(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
-    setValue(DayFromYmd(2000, 1, 1));
+    setValue(DayFromYmd(Year{2000}, Month::January, 1));
 }
 
 void RangeCalendar::setValue(Day day) {
@@ -223,7 +228,7 @@ QRect RangeCalendar::dayRect(Day day) const {
     const Metrics m = metrics();
     const QRect month = monthRect(slot, m);
     const Day first = FirstDayOfMonthIndex(MonthIndexOf(day));
-    const int position = WeekdayNumber(first, WeekStart::Monday) - 1 + (day - first);
+    const int position = ColumnOf(first) + (day - first);
     const int row = position / kWeekdaysShown;
     const int column = position % kWeekdaysShown + 1;  // column 0 holds the week number
     return {month.left() + column * m.cellW, month.top() + m.titleH + m.headerH + row * m.cellH,
@@ -240,9 +245,8 @@ std::optional<Day> RangeCalendar::dayAt(const QPoint& pos) const {
         const int row = (pos.y() - gridTop) / m.cellH;
         if (column < 0 || column >= kWeekdaysShown || row >= kGridRows) return std::nullopt;
         const Day first = FirstDayOfMonthIndex(firstMonth_ + slot);
-        const int offset =
-            row * kWeekdaysShown + column - (WeekdayNumber(first, WeekStart::Monday) - 1);
-        const int length = DaysInMonth(YearOf(first), MonthOf(first));
+        const int offset = row * kWeekdaysShown + column - ColumnOf(first);
+        const int length = DaysInMonth(Year{YearOf(first)}, Month{MonthOf(first)});
         if (offset < 0 || offset >= length) return std::nullopt;
         return first + offset;
     }
@@ -313,7 +317,9 @@ void RangeCalendar::paintMonth(QPainter& painter, int slot, const Metrics& m) co
     // Weekday header, Monday first, and the week-number column
     const int headerTop = month.top() + m.titleH;
     painter.setFont(smallFont);
-    static constexpr std::array<int, 7> kMondayFirst = {2, 3, 4, 5, 6, 7, 1};
+    static constexpr std::array<Weekday, 7> kMondayFirst = {
+        Weekday::Monday, Weekday::Tuesday,  Weekday::Wednesday, Weekday::Thursday,
+        Weekday::Friday, Weekday::Saturday, Weekday::Sunday};
     painter.setPen(kWeekNumberText);
     painter.drawText(QRect(month.left(), headerTop, m.cellW, m.headerH), Qt::AlignCenter,
                      QStringLiteral("KW"));
@@ -334,8 +340,8 @@ void RangeCalendar::paintMonth(QPainter& painter, int slot, const Metrics& m) co
 
     // Days
     const Day first = FirstDayOfMonthIndex(monthIndex);
-    const int length = DaysInMonth(monthIndex / 12, monthIndex % 12 + 1);
-    const int lead = WeekdayNumber(first, WeekStart::Monday) - 1;
+    const int length = DaysInMonth(Year{monthIndex / 12}, Month{monthIndex % 12 + 1});
+    const int lead = ColumnOf(first);
     const int gridTop = headerTop + m.headerH;
     int shownWeekRow = -1;
     for (int i = 0; i < length; ++i) {
@@ -495,17 +501,17 @@ void RangeCalendar::keyPressEvent(QKeyEvent* event) {
             moveBy(value_ + 7, extend);
             break;
         case Qt::Key_Home:
-            moveBy(DayFromYmd(ymd.year, ymd.month, 1), extend);
+            moveBy(DayFromYmd(Year{ymd.year}, Month{ymd.month}, 1), extend);
             break;
         case Qt::Key_End:
-            moveBy(LastDayOfMonth(ymd.year, ymd.month), extend);
+            moveBy(LastDayOfMonth(Year{ymd.year}, Month{ymd.month}), extend);
             break;
         case Qt::Key_PageUp:
-            if (value_ >= DayFromYmd(100, 2, 1))
+            if (value_ >= DayFromYmd(Year{kFirstYear}, Month::February, 1))
                 moveBy(IntervalAdd(Interval::Month, -1, value_), extend);
             break;
         case Qt::Key_PageDown:
-            if (value_ <= DayFromYmd(9999, 11, 30))
+            if (value_ <= DayFromYmd(Year{kLastYear}, Month::November, 30))
                 moveBy(IntervalAdd(Interval::Month, 1, value_), extend);
             break;
         default:

@@ -52,7 +52,7 @@ void SetNowForTesting(std::optional<QDateTime> now) {
 }
 
 Day DayFromQDate(const QDate& date) {
-    return DayFromYmd(date.year(), date.month(), date.day());
+    return DayFromYmd(Year{date.year()}, Month{date.month()}, date.day());
 }
 QDate QDateFromDay(Day day) {
     const Ymd ymd = YmdFromDay(day);

@@ -5,8 +5,8 @@
 namespace qw::law {
 
 void HolidayCalendar::Load(int year) {
-    first_ = DayFromYmd(year, 1, 1);
-    last_ = DayFromYmd(year, 12, 31);
+    first_ = DayFromYmd(Year{year}, Month::January, 1);
+    last_ = DayFromYmd(Year{year}, Month::December, 31);
     numbers_.fill(0);
     for (const RowOnDay& r : RowsOfYear(year, region_)) {
         numbers_[static_cast<std::size_t>(r.date - first_)] = static_cast<std::uint8_t>(r.row + 1);
