@@ -66,11 +66,11 @@ int PrintStateHolidays(const CliEnv& env, const StateHolidaysArgs& a) {
     } else {
         // Unlike the difference calculation, where an unknown text counts like "Berlin", a
         // listing for a state that does not exist would only mislead.
-        shownName = StateNameOf(
-            StateArgumentOrThrow(a.state, UnknownStateText(a.state, env.language), env.language),
-            env.language);
-        listed = ListedStateHolidays(StateHolidaysOfCurrentYear(
-            shownName, env.language, DayFromYmd(Year{year}, Month::January, 1)));
+        const StateId state =
+            StateArgumentOrThrow(a.state, UnknownStateText(a.state, env.language), env.language);
+        shownName = StateNameOf(state, env.language);
+        listed = ListedStateHolidays(
+            StateHolidaysOfCurrentYear(state, DayFromYmd(Year{year}, Month::January, 1)));
     }
     if (!a.json) {
         for (const ListedStateHoliday& row : listed) {

@@ -169,7 +169,8 @@ TEST(HolidaysIsWorkday, EdgeCases) {
     };
     for (const auto& c : cases) {
         RecordingSink sink;
-        EXPECT_EQ(IsWorkday(c.day, c.sixDayWeek, c.state, Language::German, &sink), c.expected)
+        EXPECT_EQ(IsWorkday(c.day, c.sixDayWeek, StateRulesOf(c.state, Language::German), &sink),
+                  c.expected)
             << ShortDate(c.day) << " " << c.state << " six=" << c.sixDayWeek;
         EXPECT_EQ(sink.workdays.size(), static_cast<std::size_t>(c.expected));
     }
@@ -177,10 +178,14 @@ TEST(HolidaysIsWorkday, EdgeCases) {
 
 TEST(HolidaysIsWorkday, MovableHolidaysAndBussUndBettagForEveryState) {
     for (const std::string& state : StateSelectorEntries(Language::German)) {
-        EXPECT_EQ(IsWorkday(D(2024, 5, 20), false, state, Language::German, nullptr), 0) << state;
-        EXPECT_EQ(IsWorkday(D(2024, 5, 9), false, state, Language::German, nullptr), 0) << state;
+        EXPECT_EQ(IsWorkday(D(2024, 5, 20), false, StateRulesOf(state, Language::German), nullptr),
+                  0)
+            << state;
+        EXPECT_EQ(IsWorkday(D(2024, 5, 9), false, StateRulesOf(state, Language::German), nullptr),
+                  0)
+            << state;
         const bool saxony = state == "Sachsen" || state == "Sachsen (+ Fronleichnam)";
-        EXPECT_EQ(IsWorkday(D(2024, 11, 20), false, state, Language::German, nullptr),
+        EXPECT_EQ(IsWorkday(D(2024, 11, 20), false, StateRulesOf(state, Language::German), nullptr),
                   saxony ? 0 : 1)
             << state;
     }
@@ -188,8 +193,10 @@ TEST(HolidaysIsWorkday, MovableHolidaysAndBussUndBettagForEveryState) {
 
 TEST(HolidaysIsWorkday, TextOfFirstEntryFollowsTheLanguage) {
     // 06.01.2025 (Monday) is a holiday only under the uniform entry.
-    EXPECT_EQ(IsWorkday(D(2025, 1, 6), false, "<All uniform>", Language::English, nullptr), 0);
-    EXPECT_EQ(IsWorkday(D(2025, 1, 6), false, kAll, Language::English, nullptr), 1);
+    EXPECT_EQ(
+        IsWorkday(D(2025, 1, 6), false, StateRulesOf("<All uniform>", Language::English), nullptr),
+        0);
+    EXPECT_EQ(IsWorkday(D(2025, 1, 6), false, StateRulesOf(kAll, Language::English), nullptr), 1);
 }
 
 TEST(HolidaysIsCountedHoliday, EdgeCases) {
@@ -197,7 +204,7 @@ TEST(HolidaysIsCountedHoliday, EdgeCases) {
     const HolidayCountOptions none{false, false};
     {  // Thursday holiday: counted, Friday after as bridging day.
         RecordingSink sink;
-        EXPECT_EQ(IsCountedHoliday(D(2024, 5, 9), "Berlin", Language::German, both, &sink), 1);
+        EXPECT_EQ(IsCountedHoliday(D(2024, 5, 9), StateId::Berlin, both, &sink), 1);
         EXPECT_EQ(sink.holidays, (std::vector<test::RecordedHoliday>{{D(2024, 5, 9), 4, true}}));
         EXPECT_EQ(
             sink.bridgingDays,
@@ -205,48 +212,47 @@ TEST(HolidaysIsCountedHoliday, EdgeCases) {
     }
     {  // Tuesday holiday: the Monday before, across the year end.
         RecordingSink sink;
-        EXPECT_EQ(IsCountedHoliday(D(2030, 1, 1), "Berlin", Language::German, both, &sink), 1);
+        EXPECT_EQ(IsCountedHoliday(D(2030, 1, 1), StateId::Berlin, both, &sink), 1);
         EXPECT_EQ(
             sink.bridgingDays,
             (std::vector<test::RecordedBridgingDay>{{D(2029, 12, 31), D(2030, 1, 1), 6, false}}));
     }
     {  // Saturday holiday: red row when excluded, no bridging day either way.
         RecordingSink sink;
-        EXPECT_EQ(IsCountedHoliday(D(2024, 1, 6), "Bayern", Language::German, both, &sink), 0);
-        EXPECT_EQ(IsCountedHoliday(D(2024, 1, 6), "Bayern", Language::German, none, &sink), 1);
+        EXPECT_EQ(IsCountedHoliday(D(2024, 1, 6), StateId::Bayern, both, &sink), 0);
+        EXPECT_EQ(IsCountedHoliday(D(2024, 1, 6), StateId::Bayern, none, &sink), 1);
         EXPECT_EQ(sink.holidays, (std::vector<test::RecordedHoliday>{{D(2024, 1, 6), 12, false},
                                                                      {D(2024, 1, 6), 12, true}}));
         EXPECT_TRUE(sink.bridgingDays.empty());
     }
     {  // Sunday holiday excluded by the Sunday option only.
         RecordingSink sink;
-        EXPECT_EQ(IsCountedHoliday(D(2021, 12, 26), "Berlin", Language::German, both, &sink), 0);
-        EXPECT_EQ(
-            IsCountedHoliday(D(2021, 12, 26), "Berlin", Language::German, {true, false}, &sink), 1);
+        EXPECT_EQ(IsCountedHoliday(D(2021, 12, 26), StateId::Berlin, both, &sink), 0);
+        EXPECT_EQ(IsCountedHoliday(D(2021, 12, 26), StateId::Berlin, {true, false}, &sink), 1);
         EXPECT_EQ(sink.holidays.size(), 2u);
         EXPECT_FALSE(sink.holidays[0].counted);
     }
     {  // 01.05.2008: Maifeiertag and Christi Himmelfahrt, one row, slot 4 first.
         RecordingSink sink;
-        EXPECT_EQ(IsCountedHoliday(D(2008, 5, 1), "Hamburg", Language::German, both, &sink), 1);
+        EXPECT_EQ(IsCountedHoliday(D(2008, 5, 1), StateId::Hamburg, both, &sink), 1);
         EXPECT_EQ(sink.holidays, (std::vector<test::RecordedHoliday>{{D(2008, 5, 1), 4, true}}));
         EXPECT_EQ(sink.bridgingDays.size(), 1u);
         EXPECT_EQ(sink.bridgingDays[0].day, D(2008, 5, 2));
         // The working-day test sees one holiday too.
-        EXPECT_EQ(IsWorkday(D(2008, 5, 1), false, "Hamburg", Language::German, nullptr), 0);
+        EXPECT_EQ(IsWorkday(D(2008, 5, 1), false, StateId::Hamburg, nullptr), 0);
     }
     {  // Thursday 25.12.2025: the Friday holiday is still listed as a bridging day.
         RecordingSink sink;
-        EXPECT_EQ(IsCountedHoliday(D(2025, 12, 25), "Berlin", Language::German, both, &sink), 1);
+        EXPECT_EQ(IsCountedHoliday(D(2025, 12, 25), StateId::Berlin, both, &sink), 1);
         ASSERT_EQ(sink.bridgingDays.size(), 1u);
         EXPECT_EQ(sink.bridgingDays[0].day, D(2025, 12, 26));
     }
     {  // No holiday: nothing listed. Buß- und Bettag only in Saxony.
         RecordingSink sink;
-        EXPECT_EQ(IsCountedHoliday(D(2024, 1, 10), "Sachsen", Language::German, both, &sink), 0);
-        EXPECT_EQ(IsCountedHoliday(D(2024, 11, 20), "Bayern", Language::German, both, &sink), 0);
+        EXPECT_EQ(IsCountedHoliday(D(2024, 1, 10), StateId::Sachsen, both, &sink), 0);
+        EXPECT_EQ(IsCountedHoliday(D(2024, 11, 20), StateId::Bayern, both, &sink), 0);
         EXPECT_TRUE(sink.holidays.empty());
-        EXPECT_EQ(IsCountedHoliday(D(2024, 11, 20), "Sachsen", Language::German, both, &sink), 1);
+        EXPECT_EQ(IsCountedHoliday(D(2024, 11, 20), StateId::Sachsen, both, &sink), 1);
         EXPECT_EQ(sink.holidays.size(), 1u);
         EXPECT_EQ(sink.holidays[0].slot, 15);
         EXPECT_EQ(sink.bridgingDays.size(), 0u);  // a Wednesday
@@ -281,7 +287,7 @@ TEST(HolidaysStateHolidaysOfCurrentYear, RowsPerState) {
     };
     for (const auto& c : cases) {
         const StateHolidaysTable table =
-            StateHolidaysOfCurrentYear(c.state, Language::German, D(2010, 6, 15));
+            StateHolidaysOfCurrentYear(StateRulesOf(c.state, Language::German), D(2010, 6, 15));
         EXPECT_EQ(ListedStateHolidays(table).size(), c.rows) << c.state;
         EXPECT_EQ(table.rows[0].dateText, "00:00:00");
         EXPECT_EQ(table.rows[0].name, "");
@@ -289,8 +295,7 @@ TEST(HolidaysStateHolidaysOfCurrentYear, RowsPerState) {
 }
 
 TEST(HolidaysStateHolidaysOfCurrentYear, RowOrderAndTexts) {
-    const StateHolidaysTable table =
-        StateHolidaysOfCurrentYear("Bayern", Language::German, D(2010, 6, 15));
+    const StateHolidaysTable table = StateHolidaysOfCurrentYear(StateId::Bayern, D(2010, 6, 15));
     EXPECT_EQ(table.rows[1].dateText, "01.01.2010");
     EXPECT_EQ(table.rows[1].name, "Neujahr");
     EXPECT_EQ(table.rows[9].dateText, "00:00:00");  // Mariä Himmelfahrt not in Bayern

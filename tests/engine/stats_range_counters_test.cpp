@@ -95,9 +95,8 @@ TEST(StatsRangeCounters, WalkMatchesTheDayByDayTests) {
             const auto holidays = CountHolidays(from, to, rules, &walked, nullptr);
             int referenceWorkdays = 0, referenceHolidays = 0;
             for (Day d = from; d <= to; ++d) {
-                referenceWorkdays += IsWorkday(d, six, state, Language::German, &reference);
-                referenceHolidays +=
-                    IsCountedHoliday(d, state, Language::German, options, &reference);
+                referenceWorkdays += IsWorkday(d, six, rules.state, &reference);
+                referenceHolidays += IsCountedHoliday(d, rules.state, options, &reference);
             }
             EXPECT_EQ(workdays, referenceWorkdays) << state;
             EXPECT_EQ(holidays, referenceHolidays) << state;

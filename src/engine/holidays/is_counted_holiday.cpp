@@ -23,9 +23,4 @@ std::int16_t IsCountedHoliday(Day day, StateId state, const HolidayCountOptions&
     return CountHolidaySlot(day, WeekdayOf(day), slot, options, sink);
 }
 
-std::int16_t IsCountedHoliday(Day day, std::string_view stateName, Language language,
-                              const HolidayCountOptions& options, OverviewSink* sink) {
-    return IsCountedHoliday(day, StateRulesOf(stateName, language), options, sink);
-}
-
 }  // namespace qw

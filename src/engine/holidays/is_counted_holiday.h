@@ -2,10 +2,8 @@
 // The per-day holiday test of the holiday count, with bridging days.
 
 #include <cstdint>
-#include <string_view>
 
 #include "engine/core/date.h"
-#include "engine/core/text_catalogue.h"
 #include "engine/holidays/overview_sink.h"
 #include "engine/holidays/state_names.h"
 
@@ -22,8 +20,6 @@ struct HolidayCountOptions {
 // day. The first matching slot names the holiday (01.05.2008 is "Christi Himmelfahrt").
 std::int16_t IsCountedHoliday(Day day, StateId state, const HolidayCountOptions& options,
                               OverviewSink* sink);
-std::int16_t IsCountedHoliday(Day day, std::string_view stateName, Language language,
-                              const HolidayCountOptions& options, OverviewSink* sink);
 
 // The listing and counting step once the day's slot is known (slot 1..15, 0 = none);
 // shared with the range walk.

@@ -12,9 +12,4 @@ std::int16_t IsWorkday(Day day, bool sixDayWeek, StateId state, OverviewSink* si
     return 1;
 }
 
-std::int16_t IsWorkday(Day day, bool sixDayWeek, std::string_view stateName, Language language,
-                       OverviewSink* sink) {
-    return IsWorkday(day, sixDayWeek, StateRulesOf(stateName, language), sink);
-}
-
 }  // namespace qw

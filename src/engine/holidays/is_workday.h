@@ -2,10 +2,8 @@
 // The working-day test of one day under the statutory holidays of a selector entry.
 
 #include <cstdint>
-#include <string_view>
 
 #include "engine/core/date.h"
-#include "engine/core/text_catalogue.h"
 #include "engine/holidays/overview_sink.h"
 #include "engine/holidays/state_names.h"
 
@@ -16,9 +14,6 @@ namespace qw {
 // sink (may be null). The state table of the year is built anew; range walks use
 // StateHolidayCalendar instead, with the same result.
 std::int16_t IsWorkday(Day day, bool sixDayWeek, StateId state, OverviewSink* sink);
-// The same with the selector's text; text AllUniform is compared in `language`.
-std::int16_t IsWorkday(Day day, bool sixDayWeek, std::string_view stateName, Language language,
-                       OverviewSink* sink);
 
 // The weekday rule alone.
 constexpr bool IsWorkingWeekday(Weekday w, bool sixDayWeek) {

@@ -16,10 +16,8 @@ constexpr std::array<int, 15> kRowSlots = {6, 12, 1, 2, 4, 7, 3, 5, 13, 8, 14, 9
 
 }  // namespace
 
-StateHolidaysTable StateHolidaysOfCurrentYear(std::string_view stateName, Language language,
-                                              Day today) {
-    const StateHolidayTable slots =
-        BuildStateHolidayTable(YearOf(today), StateRulesOf(stateName, language));
+StateHolidaysTable StateHolidaysOfCurrentYear(StateId state, Day today) {
+    const StateHolidayTable slots = BuildStateHolidayTable(YearOf(today), state);
     StateHolidaysTable table;
     table.rows[0].dateText = kNoDateText;
     for (std::size_t row = 1; row <= kRowSlots.size(); ++row) {

@@ -10,6 +10,7 @@
 #include "engine/core/date.h"
 #include "engine/core/text_catalogue.h"
 #include "engine/holidays/law/law_regions.h"
+#include "engine/holidays/state_names.h"
 
 namespace qw {
 
@@ -24,10 +25,8 @@ struct StateHolidaysTable {
     std::array<StateHolidayRow, 16> rows;
 };
 
-// `today` gives the year (the engine has no clock); the state text is compared exactly
-// (text AllUniform in `language`), an unknown text behaves like "Berlin".
-StateHolidaysTable StateHolidaysOfCurrentYear(std::string_view stateName, Language language,
-                                              Day today);
+// `today` gives the year (the engine has no clock).
+StateHolidaysTable StateHolidaysOfCurrentYear(StateId state, Day today);
 
 // What the holidays window shows: the rows that apply, in row order, with the date as
 // "dd.mm." (the first six characters of the date text).

@@ -112,7 +112,8 @@ bool FrmHolidays::Fill(
 
 bool FrmHolidays::FillFor(const QString& sLand) {
     return Fill([&](std::string& caption, std::vector<ListedStateHoliday>& rows) {
-        rows = ListedStateHolidays(StateHolidaysOfCurrentYear(S(sLand), AppLanguage(), TodayDay()));
+        rows = ListedStateHolidays(
+            StateHolidaysOfCurrentYear(StateRulesOf(S(sLand), AppLanguage()), TodayDay()));
         caption = StateHolidaysCaption(S(sLand), AppLanguage());
     });
 }
