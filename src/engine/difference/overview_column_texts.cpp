@@ -50,9 +50,8 @@ std::vector<std::string> PossibleColumnTexts(const OverviewLists& lists, Overvie
         lawRegion ? static_cast<int>(law::HolidayRows().size()) : kStateHolidaySlotCount;
     for (int slot = 1; slot <= slots; ++slot) {
         const auto index = static_cast<std::size_t>(slot - 1);
-        const bool applies = lawRegion
-                                 ? law::RowAppliesTo(law::HolidayRows()[index], *lawRegion)
-                                 : StatutoryHolidayRows()[index].CountedBy(lists.Rules().state);
+        const bool applies = lawRegion ? law::RowAppliesTo(law::HolidayRows()[index], *lawRegion)
+                                       : StatutoryHolidayRows()[index].KeptBy(lists.Rules().state);
         if (!applies) continue;
         row.slot = slot;
         for (const bool after : {false, true}) {

@@ -1,7 +1,12 @@
 #pragma once
-// How a holiday's date is found in a year, and the years a rule is in force: the parts of
-// a holiday row that every holiday table (the selector's statutory holidays, the law table)
-// shares, so a reader finds a date and checks a year the same way for each.
+// One row of a statutory-holiday table: the holiday, how its date is found in a year, the
+// entries that keep it and the years it is in force. The selector's table and the law by
+// year are both made of these rows, so a reader finds a date, an entry and a year the same
+// way in each.
+
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/core/date.h"
 
@@ -42,6 +47,31 @@ struct YearRange {
     int last = kNoYearLimit;
     constexpr bool Contains(int year) const {
         return (first == kNoYearLimit || year >= first) && (last == kNoYearLimit || year <= last);
+    }
+};
+
+// A set of entries, one bit per identifier: selector entries (StateId) or regions of the
+// law (law::RegionId).
+using EntrySet = std::uint32_t;
+template <typename Id>
+requires std::is_enum_v<Id>
+constexpr EntrySet In(Id id) {
+    return EntrySet{1} << static_cast<unsigned>(id);
+}
+
+struct HolidayRow {
+    std::string_view name;
+    DateRule rule;
+    EntrySet entries = 0;
+    YearRange years{};
+    // In some year at least.
+    template <typename Id>
+    constexpr bool KeptBy(Id id) const {
+        return (entries & In(id)) != 0;
+    }
+    template <typename Id>
+    constexpr bool KeptIn(Id id, int year) const {
+        return KeptBy(id) && years.Contains(year);
     }
 };
 

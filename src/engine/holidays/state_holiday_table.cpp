@@ -7,11 +7,11 @@ namespace {
 
 using S = StateId;
 
-constexpr StateSet kEveryState = (StateSet{1} << kStateCount) - 1;
+constexpr EntrySet kEveryState = (EntrySet{1} << kStateCount) - 1;
 
 // The selector's own holiday rules (not the law by year: every row counts in every year,
 // 3 October included).
-constexpr std::array<StatutoryHolidayRow, kStateHolidaySlotCount> kRows = {{
+constexpr std::array<HolidayRow, kStateHolidaySlotCount> kRows = {{
     {"Karfreitag", FromEaster(offsets::kKarfreitag), kEveryState},
     {"Ostermontag", FromEaster(offsets::kOstermontag), kEveryState},
     {"Pfingsmontag", FromEaster(offsets::kPfingstmontag), kEveryState},
@@ -42,7 +42,7 @@ constexpr std::array<StatutoryHolidayRow, kStateHolidaySlotCount> kRows = {{
 
 }  // namespace
 
-std::span<const StatutoryHolidayRow, kStateHolidaySlotCount> StatutoryHolidayRows() {
+std::span<const HolidayRow, kStateHolidaySlotCount> StatutoryHolidayRows() {
     return kRows;
 }
 
@@ -61,7 +61,7 @@ std::string_view StateHolidaySlotName(int slot) {
 StateHolidayTable BuildStateHolidayTable(int year, StateId state) {
     StateHolidayTable table;
     for (std::size_t i = 0; i < kRows.size(); ++i) {
-        if (!kRows[i].CountsIn(state, year)) continue;
+        if (!kRows[i].KeptIn(state, year)) continue;
         table.slots[i] = {true, DateOf(kRows[i].rule, year), kRows[i].name};
     }
     return table;

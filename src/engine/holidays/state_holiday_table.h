@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -18,28 +17,8 @@ namespace qw {
 
 inline constexpr int kStateHolidaySlotCount = 15;
 
-// A set of selector entries.
-using StateSet = std::uint32_t;
-constexpr StateSet In(StateId state) {
-    return StateSet{1} << static_cast<unsigned>(state);
-}
-
-// One statutory holiday: its name, how its date is found, the entries that count it and
-// the years it is counted in.
-struct StatutoryHolidayRow {
-    std::string_view name;
-    DateRule rule;
-    StateSet states = 0;
-    YearRange years{};
-    // In some year at least.
-    constexpr bool CountedBy(StateId state) const { return (states & In(state)) != 0; }
-    constexpr bool CountsIn(StateId state, int year) const {
-        return CountedBy(state) && years.Contains(year);
-    }
-};
-
-// The rows in slot order: row 0 is slot 1.
-std::span<const StatutoryHolidayRow, kStateHolidaySlotCount> StatutoryHolidayRows();
+// The rows in slot order: row 0 is slot 1. Their entries are StateIds.
+std::span<const HolidayRow, kStateHolidaySlotCount> StatutoryHolidayRows();
 
 struct StateHolidaySlot {
     bool applies = false;   // an empty slot never matches

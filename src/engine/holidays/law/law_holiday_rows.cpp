@@ -37,15 +37,15 @@ namespace {
 
 using R = RegionId;
 
-constexpr RegionSet kEveryState =
+constexpr EntrySet kEveryState =
     In(R::BadenWuerttemberg) | In(R::Bayern) | In(R::Berlin) | In(R::Brandenburg) | In(R::Bremen) |
     In(R::Hamburg) | In(R::Hessen) | In(R::MecklenburgVorpommern) | In(R::Niedersachsen) |
     In(R::NordrheinWestfalen) | In(R::RheinlandPfalz) | In(R::Saarland) | In(R::Sachsen) |
     In(R::SachsenAnhalt) | In(R::SchleswigHolstein) | In(R::Thueringen);
-constexpr RegionSet kEasternStates = In(R::Brandenburg) | In(R::MecklenburgVorpommern) |
-                                     In(R::Sachsen) | In(R::SachsenAnhalt) | In(R::Thueringen);
-constexpr RegionSet kWesternStates = kEveryState & ~kEasternStates;
-constexpr RegionSet kNorthernStates =
+constexpr EntrySet kEasternStates = In(R::Brandenburg) | In(R::MecklenburgVorpommern) |
+                                    In(R::Sachsen) | In(R::SachsenAnhalt) | In(R::Thueringen);
+constexpr EntrySet kWesternStates = kEveryState & ~kEasternStates;
+constexpr EntrySet kNorthernStates =
     In(R::Bremen) | In(R::Hamburg) | In(R::Niedersachsen) | In(R::SchleswigHolstein);
 
 constexpr std::array<HolidayRow, 28> kRows = {{
@@ -53,10 +53,10 @@ constexpr std::array<HolidayRow, 28> kRows = {{
     {"Neujahr", Fixed(Month::January, 1), kEveryState},
     // BW FTG § 1, BY FTG Art. 1 Abs. 1; FeiertG LSA § 2 Nr. 2, first kept in 1993.
     {"Heilige Drei Könige", Fixed(Month::January, 6), In(R::BadenWuerttemberg) | In(R::Bayern)},
-    {"Heilige Drei Könige", Fixed(Month::January, 6), In(R::SachsenAnhalt), 1993},
+    {"Heilige Drei Könige", Fixed(Month::January, 6), In(R::SachsenAnhalt), {1993}},
     // BE FTG § 1 Abs. 1 (amended 2019); FTG M-V § 2 Abs. 1 (amended 2022, from 2023).
-    {"Internationaler Frauentag", Fixed(Month::March, 8), In(R::Berlin), 2019},
-    {"Internationaler Frauentag", Fixed(Month::March, 8), In(R::MecklenburgVorpommern), 2023},
+    {"Internationaler Frauentag", Fixed(Month::March, 8), In(R::Berlin), {2019}},
+    {"Internationaler Frauentag", Fixed(Month::March, 8), In(R::MecklenburgVorpommern), {2023}},
     // Every state's law.
     {"Karfreitag", FromEaster(offsets::kKarfreitag), kEveryState},
     // BB FTG § 2 Abs. 1 Nr. 3 (elsewhere a Sunday only).
@@ -66,8 +66,8 @@ constexpr std::array<HolidayRow, 28> kRows = {{
     {"Christi Himmelfahrt", FromEaster(offsets::kChristiHimmelfahrt), kEveryState},
     {"Tag der Arbeit", Fixed(Month::May, 1), kEveryState},
     // BE FTG § 1 Abs. 1: 75th and 80th anniversary of the liberation, once each.
-    {"Tag der Befreiung", Fixed(Month::May, 8), In(R::Berlin), 2020, 2020},
-    {"Tag der Befreiung", Fixed(Month::May, 8), In(R::Berlin), 2025, 2025},
+    {"Tag der Befreiung", Fixed(Month::May, 8), In(R::Berlin), {2020, 2020}},
+    {"Tag der Befreiung", Fixed(Month::May, 8), In(R::Berlin), {2025, 2025}},
     // BB FTG § 2 Abs. 1 Nr. 7.
     {"Pfingstsonntag", FromEaster(offsets::kPfingstsonntag), In(R::Brandenburg)},
     // Every state's law.
@@ -80,25 +80,25 @@ constexpr std::array<HolidayRow, 28> kRows = {{
          In(R::RheinlandPfalz) | In(R::Saarland) | In(R::SachsenFronleichnam) |
          In(R::ThueringenFronleichnam)},
     // Gesetz über den Tag der deutschen Einheit of 4.8.1953, kept 1954 to 1990.
-    {"Tag der deutschen Einheit", Fixed(Month::June, 17), kWesternStates, 1954, 1990},
+    {"Tag der deutschen Einheit", Fixed(Month::June, 17), kWesternStates, {1954, 1990}},
     // BY FTG Art. 1 Abs. 2 (Stadtgebiet Augsburg), a statutory holiday since 1950.
-    {"Augsburger Hohes Friedensfest", Fixed(Month::August, 8), In(R::Augsburg), 1950},
+    {"Augsburger Hohes Friedensfest", Fixed(Month::August, 8), In(R::Augsburg), {1950}},
     // BY FTG Art. 1 Abs. 1 Nr. 2 and Abs. 3; SFG § 2 Abs. 1 Nr. 8.
     {"Mariä Himmelfahrt", Fixed(Month::August, 15),
      In(R::BayernMariaeHimmelfahrt) | In(R::Augsburg) | In(R::Saarland)},
     // ThürFGtG § 2 Abs. 1 (Drittes Änderungsgesetz 2019).
-    {"Weltkindertag", Fixed(Month::September, 20), In(R::Thueringen), 2019},
+    {"Weltkindertag", Fixed(Month::September, 20), In(R::Thueringen), {2019}},
     // Einigungsvertrag Art. 2 Abs. 2.
-    {"Tag der Deutschen Einheit", Fixed(Month::October, 3), kEveryState, 1990},
+    {"Tag der Deutschen Einheit", Fixed(Month::October, 3), kEveryState, {1990}},
     // Eastern states since the 1990 Verordnung; BB FTG § 2 Abs. 1 Nr. 10, FTG M-V § 2 Abs. 1,
     // SächsSFG § 1 Abs. 1, FeiertG LSA § 2 Nr. 9, ThürFGtG § 2 Abs. 1.
-    {"Reformationstag", Fixed(Month::October, 31), kEasternStates, 1990},
+    {"Reformationstag", Fixed(Month::October, 31), kEasternStates, {1990}},
     // HB § 2 Abs. 1, HH FeiertagsG § 1 Nr. 8, NFeiertagsG § 2 Abs. 1, SFTG § 2 Abs. 1 Nr. 8,
     // each amended 2018.
-    {"Reformationstag", Fixed(Month::October, 31), kNorthernStates, 2018},
+    {"Reformationstag", Fixed(Month::October, 31), kNorthernStates, {2018}},
     // 500th anniversary, once, by each western state's own act (e.g. BE FTG § 1 Abs. 1
     // Nr. 10, HB § 2 Abs. 1 Buchst. j, HH Fünfte Verordnung zum Feiertagsgesetz 2013).
-    {"Reformationstag", Fixed(Month::October, 31), kWesternStates, 2017, 2017},
+    {"Reformationstag", Fixed(Month::October, 31), kWesternStates, {2017, 2017}},
     // BW FTG § 1, BY Art. 1 Abs. 1, FeiertagsG NW § 2 Abs. 1 Nr. 9, LFtG § 2 Abs. 1 Nr. 9,
     // SFG § 2 Abs. 1 Nr. 10.
     {"Allerheiligen", Fixed(Month::November, 1),
@@ -106,8 +106,10 @@ constexpr std::array<HolidayRow, 28> kRows = {{
          In(R::Saarland)},
     // Every state until 1994; struck from 1995 on to fund the care insurance (SGB XI § 58),
     // except in Sachsen (SächsSFG § 1 Abs. 1).
-    {"Buß- und Bettag", WednesdayBefore23November(), kEveryState & ~In(R::Sachsen), kNoYearLimit,
-     1994},
+    {"Buß- und Bettag",
+     WednesdayBefore23November(),
+     kEveryState & ~In(R::Sachsen),
+     {kNoYearLimit, 1994}},
     {"Buß- und Bettag", WednesdayBefore23November(), In(R::Sachsen)},
     // Every state's law.
     {"1. Weihnachtstag", Fixed(Month::December, 25), kEveryState},
@@ -120,14 +122,10 @@ std::span<const HolidayRow> HolidayRows() {
     return kRows;
 }
 
-bool RowAppliesIn(const HolidayRow& row, int year) {
-    return YearRange{row.firstYear, row.lastYear}.Contains(year);
-}
-
 bool RowAppliesTo(const HolidayRow& row, RegionId region) {
-    if ((row.regions & In(region)) != 0) return true;
+    if (row.KeptBy(region)) return true;
     const auto& state = RegionOf(region).state;
-    return state.has_value() && (row.regions & In(*state)) != 0;
+    return state.has_value() && row.KeptBy(*state);
 }
 
 }  // namespace qw::law

@@ -1,11 +1,9 @@
 #pragma once
 // The statutory holidays of the German states as data: one row per holiday and rule
-// change, with its date rule, the entries that keep it and the years it applies.
+// change, with its date rule, the entries (RegionIds) that keep it and the years it applies.
 
 #include <cstddef>
-#include <cstdint>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/date.h"
@@ -14,24 +12,10 @@
 
 namespace qw::law {
 
-// A set of entries. A state's bit covers its regions too; a region's bit only itself.
-using RegionSet = std::uint32_t;
-constexpr RegionSet In(RegionId id) {
-    return RegionSet{1} << static_cast<unsigned>(id);
-}
-
-struct HolidayRow {
-    std::string_view name;
-    DateRule rule;
-    RegionSet regions = 0;
-    int firstYear = kNoYearLimit;  // inclusive; kNoYearLimit: since ever
-    int lastYear = kNoYearLimit;   // inclusive; kNoYearLimit: still in force
-};
-
 // Every row, in the order that names a day kept twice (01.05.2008: Christi Himmelfahrt).
 std::span<const HolidayRow> HolidayRows();
 
-bool RowAppliesIn(const HolidayRow& row, int year);
+// A state's bit covers its regions too; a region's bit only itself.
 bool RowAppliesTo(const HolidayRow& row, RegionId region);
 
 // One holiday of a region: its day and the first row that names it (index into

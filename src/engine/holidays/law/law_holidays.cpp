@@ -12,7 +12,7 @@ std::vector<RowOnDay> RegionRowsOfYear(int year, RegionId region) {
     std::vector<RowOnDay> out;
     const auto rows = HolidayRows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (RowAppliesIn(rows[i], year) && RowAppliesTo(rows[i], region)) {
+        if (rows[i].years.Contains(year) && RowAppliesTo(rows[i], region)) {
             out.push_back({DateOf(rows[i].rule, year), i});
         }
     }
