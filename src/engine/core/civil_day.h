@@ -33,7 +33,7 @@ constexpr Ymd CivilDate(Day d) {
     return {yoe + era * 400 + (month <= 2 ? 1 : 0), month, day};
 }
 
-constexpr bool IsGregorianLeapYear(int year) {
+constexpr bool IsLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 

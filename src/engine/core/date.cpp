@@ -109,10 +109,6 @@ int DaysInMonth(Year year, Month month) {
     return kDays[static_cast<std::size_t>(MonthNumber(month) - 1)];
 }
 
-bool IsLeapYear(int year) {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
 std::optional<Interval> IntervalFromCode(std::string_view code) {
     if (code == "d") return Interval::Day;
     if (code == "w") return Interval::Week;

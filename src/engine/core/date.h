@@ -58,7 +58,6 @@ enum class WeekStart { Sunday, Monday };
 Day MakeDate(Year year, Month month, int day);
 Day LastDayOfMonth(Year year, Month month);
 int DaysInMonth(Year year, Month month);
-bool IsLeapYear(int year);
 
 enum class Interval { Day, Week, WeekOfYear, Month, Quarter, Year };
 // "d", "w", "ww", "m", "q", "yyyy"; nullopt for anything else.

@@ -78,7 +78,7 @@ void DateCellsWriter::LoadYear(Day d) {
     first_ = CivilDay(Year{year}, Month::January, 1);
     last_ = CivilDay(Year{year}, Month::December, 31);
     firstWeekday_ = WeekdayOf(first_);
-    leap_ = IsGregorianLeapYear(year);
+    leap_ = IsLeapYear(year);
     PutTwoDigits(PutTwoDigits(yearDigits_.data(), year / 100), year % 100);
 }
 

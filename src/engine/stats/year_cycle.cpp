@@ -16,8 +16,7 @@ constexpr CycleTable BuildCycleTable() {
     CycleTable table;
     for (int i = 0; i < kCycleYears; ++i) {
         table.prefix[static_cast<std::size_t>(i) + 1] = table.prefix[static_cast<std::size_t>(i)];
-        const int c =
-            YearClassOf(WeekdayOf(CivilDay(Year{i}, Month::January, 1)), IsGregorianLeapYear(i));
+        const int c = YearClassOf(WeekdayOf(CivilDay(Year{i}, Month::January, 1)), IsLeapYear(i));
         ++table.prefix[static_cast<std::size_t>(i) + 1][static_cast<std::size_t>(c)];
     }
     return table;

@@ -324,9 +324,9 @@ void RangeCalendar::paintMonth(QPainter& painter, int slot, const Metrics& m) co
     painter.drawText(QRect(month.left(), headerTop, m.cellW, m.headerH), Qt::AlignCenter,
                      QStringLiteral("KW"));
     for (int column = 0; column < kWeekdaysShown; ++column) {
-        const std::string_view abbrev =
-            GermanWeekdayAbbrev(kMondayFirst[static_cast<std::size_t>(column)]);
-        painter.setPen(column == 6 ? kSundayText : palette().color(QPalette::Text));
+        const Weekday weekday = kMondayFirst[static_cast<std::size_t>(column)];
+        const std::string_view abbrev = GermanWeekdayAbbrev(weekday);
+        painter.setPen(weekday == Weekday::Sunday ? kSundayText : palette().color(QPalette::Text));
         painter.drawText(
             QRect(month.left() + (column + 1) * m.cellW, headerTop, m.cellW, m.headerH),
             Qt::AlignCenter,
@@ -382,7 +382,8 @@ void RangeCalendar::paintMonth(QPainter& painter, int slot, const Metrics& m) co
             painter.drawRect(QRectF(cell).adjusted(3, 3, -3.5, -3.5));
         }
         painter.setFont(day == value_ ? boldFont : normalFont);
-        const QColor plain = column == 6 ? kSundayText : palette().color(QPalette::Text);
+        const QColor plain =
+            WeekdayOf(day) == Weekday::Sunday ? kSundayText : palette().color(QPalette::Text);
         painter.setPen(selected ? palette().color(QPalette::HighlightedText)
                        : mark   ? MarkText(*mark, plain)
                                 : plain);
