@@ -1,6 +1,6 @@
 #include "cli/state_argument.h"
 
-#include "engine/holidays/state_lookup.h"
+#include "cli/state_lookup.h"
 
 namespace qw::cli {
 namespace {

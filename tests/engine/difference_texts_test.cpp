@@ -10,9 +10,12 @@
 #include "engine/difference/overview_text.h"
 #include "engine/stats/range_counters.h"
 #include "holidays_recording_sink.h"
+#include "test_states.h"
 
 namespace qw {
 namespace {
+
+using test::StateNamed;
 
 std::vector<std::string> SplitCrlf(const std::string& text) {
     std::vector<std::string> lines;
@@ -278,7 +281,7 @@ TEST(OverviewLists, RowsCountsAndCopyText) {
 TEST(OverviewLists, RowsOnDemandAreTheWalkedRows) {
     for (const char* state : {"Sachsen", "Bayern"}) {
         WorkdayRules rules;
-        rules.state = StateRulesOf(state, Language::German);
+        rules.state = StateNamed(state);
         rules.notSundayHolidays = false;
         for (const auto& [first, last] :
              {std::pair{D("20.12.2007"), D("10.01.2010")}, std::pair{D("01.01.9990"), kMaxDay}}) {

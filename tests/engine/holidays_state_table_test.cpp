@@ -12,12 +12,14 @@
 #include "engine/holidays/statutory_holidays_of_year.h"
 #include "holidays_recording_sink.h"
 #include "test_dates.h"
+#include "test_states.h"
 
 namespace qw {
 namespace {
 
 using test::D;
 using test::RecordingSink;
+using test::StateNamed;
 
 const std::string kAll = "<Alle einheitlichen>";
 
@@ -35,22 +37,6 @@ TEST(HolidaysStateNames, SelectorOrderAndAddedOrder) {
     EXPECT_EQ(added[19], "Schleswig-Holstein");
     EXPECT_EQ(std::set<std::string>(added.begin(), added.end()),
               std::set<std::string>(selector.begin(), selector.end()));
-}
-
-TEST(HolidaysStateNames, ComparedExactlyInTheActiveLanguage) {
-    EXPECT_EQ(FindStateName("Bayern", Language::German), StateId::Bayern);
-    EXPECT_EQ(FindStateName("bayern", Language::German), std::nullopt);
-    EXPECT_EQ(FindStateName("Bayern ", Language::German), std::nullopt);
-    EXPECT_EQ(FindStateName("<All uniform>", Language::English), StateId::AllUniform);
-    EXPECT_EQ(FindStateName(kAll, Language::English), std::nullopt);
-    EXPECT_EQ(StateRulesOf("Atlantis", Language::German), StateId::Berlin);
-    for (Language language : {Language::German, Language::English}) {
-        for (const std::string& name : StateSelectorEntries(language)) {
-            const auto id = FindStateName(name, language);
-            ASSERT_TRUE(id.has_value()) << name;
-            EXPECT_EQ(StateNameOf(*id, language), name);
-        }
-    }
 }
 
 // The state-specific slots of each entry (slots 1-4, 6-8, 10 and 11 apply everywhere).
@@ -119,7 +105,7 @@ TEST(HolidaysStateTable, EveryStateForSeveralYears) {
                            "Reformationstag",
                            "Buß- und Bettag"};
     for (const StateSlots& state : kStateSlots) {
-        const StateId id = StateRulesOf(state.name, Language::German);
+        const StateId id = StateNamed(state.name);
         for (const YearDates& year : kYearDates) {
             const StateHolidayTable table = BuildStateHolidayTable(year.year, id);
             for (int slot = 1; slot <= 15; ++slot) {
@@ -169,8 +155,7 @@ TEST(HolidaysIsWorkday, EdgeCases) {
     };
     for (const auto& c : cases) {
         RecordingSink sink;
-        EXPECT_EQ(IsWorkday(c.day, c.sixDayWeek, StateRulesOf(c.state, Language::German), &sink),
-                  c.expected)
+        EXPECT_EQ(IsWorkday(c.day, c.sixDayWeek, StateNamed(c.state), &sink), c.expected)
             << ShortDate(c.day) << " " << c.state << " six=" << c.sixDayWeek;
         EXPECT_EQ(sink.workdays.size(), static_cast<std::size_t>(c.expected));
     }
@@ -178,25 +163,18 @@ TEST(HolidaysIsWorkday, EdgeCases) {
 
 TEST(HolidaysIsWorkday, MovableHolidaysAndBussUndBettagForEveryState) {
     for (const std::string& state : StateSelectorEntries(Language::German)) {
-        EXPECT_EQ(IsWorkday(D(2024, 5, 20), false, StateRulesOf(state, Language::German), nullptr),
-                  0)
-            << state;
-        EXPECT_EQ(IsWorkday(D(2024, 5, 9), false, StateRulesOf(state, Language::German), nullptr),
-                  0)
-            << state;
+        EXPECT_EQ(IsWorkday(D(2024, 5, 20), false, StateNamed(state), nullptr), 0) << state;
+        EXPECT_EQ(IsWorkday(D(2024, 5, 9), false, StateNamed(state), nullptr), 0) << state;
         const bool saxony = state == "Sachsen" || state == "Sachsen (+ Fronleichnam)";
-        EXPECT_EQ(IsWorkday(D(2024, 11, 20), false, StateRulesOf(state, Language::German), nullptr),
-                  saxony ? 0 : 1)
+        EXPECT_EQ(IsWorkday(D(2024, 11, 20), false, StateNamed(state), nullptr), saxony ? 0 : 1)
             << state;
     }
 }
 
-TEST(HolidaysIsWorkday, TextOfFirstEntryFollowsTheLanguage) {
+TEST(HolidaysIsWorkday, EpiphanyOnlyUnderTheUniformEntry) {
     // 06.01.2025 (Monday) is a holiday only under the uniform entry.
-    EXPECT_EQ(
-        IsWorkday(D(2025, 1, 6), false, StateRulesOf("<All uniform>", Language::English), nullptr),
-        0);
-    EXPECT_EQ(IsWorkday(D(2025, 1, 6), false, StateRulesOf(kAll, Language::English), nullptr), 1);
+    EXPECT_EQ(IsWorkday(D(2025, 1, 6), false, StateId::AllUniform, nullptr), 0);
+    EXPECT_EQ(IsWorkday(D(2025, 1, 6), false, StateId::Berlin, nullptr), 1);
 }
 
 TEST(HolidaysIsCountedHoliday, EdgeCases) {
@@ -287,7 +265,7 @@ TEST(HolidaysStateHolidaysOfCurrentYear, RowsPerState) {
     };
     for (const auto& c : cases) {
         const StateHolidaysTable table =
-            StateHolidaysOfCurrentYear(StateRulesOf(c.state, Language::German), D(2010, 6, 15));
+            StateHolidaysOfCurrentYear(StateNamed(c.state), D(2010, 6, 15));
         EXPECT_EQ(ListedStateHolidays(table).size(), c.rows) << c.state;
         EXPECT_EQ(table.rows[0].dateText, "00:00:00");
         EXPECT_EQ(table.rows[0].name, "");

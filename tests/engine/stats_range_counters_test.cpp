@@ -5,17 +5,19 @@
 #include "engine/stats/range_counters.h"
 #include "holidays_recording_sink.h"
 #include "test_dates.h"
+#include "test_states.h"
 
 namespace qw {
 namespace {
 
 using test::D;
 using test::RecordingSink;
+using test::StateNamed;
 
 WorkdayRules Rules(const char* state, bool sixDayWeek = false, bool notSat = true,
                    bool notSun = true) {
     WorkdayRules rules;
-    rules.state = StateRulesOf(state, Language::German);
+    rules.state = StateNamed(state);
     rules.sixDayWeek = sixDayWeek;
     rules.notSaturdayHolidays = notSat;
     rules.notSundayHolidays = notSun;

@@ -12,12 +12,14 @@
 #include "engine/stats/year_cycle.h"
 #include "holidays_recording_sink.h"
 #include "test_dates.h"
+#include "test_states.h"
 
 namespace qw {
 namespace {
 
 using test::D;
 using test::RecordingSink;
+using test::StateNamed;
 
 struct Options {
     bool sixDayWeek;
@@ -31,7 +33,7 @@ constexpr Options kEveryOption[] = {
 
 WorkdayRules RulesOf(const std::string& state, const Options& o) {
     WorkdayRules rules;
-    rules.state = StateRulesOf(state, Language::German);
+    rules.state = StateNamed(state);
     rules.sixDayWeek = o.sixDayWeek;
     rules.notSaturdayHolidays = o.notSat;
     rules.notSundayHolidays = o.notSun;

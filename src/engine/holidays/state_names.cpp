@@ -67,16 +67,4 @@ std::vector<std::string> StateSelectorEntries(Language language) {
     return names;
 }
 
-std::optional<StateId> FindStateName(std::string_view text, Language language) {
-    if (text == Text(kAllUniformText, language)) return StateId::AllUniform;
-    for (std::size_t i = 1; i < kStateCount; ++i) {
-        if (text == kFixedNames[i]) return static_cast<StateId>(i);
-    }
-    return std::nullopt;
-}
-
-StateId StateRulesOf(std::string_view text, Language language) {
-    return FindStateName(text, language).value_or(StateId::Berlin);
-}
-
 }  // namespace qw

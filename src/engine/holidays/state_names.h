@@ -1,16 +1,13 @@
 #pragma once
 // The 20 entries of the federal-state selector, kept once for the GUI and the CLI.
 //
-// Entry texts are compared exactly (case-sensitive). The first entry is text AllUniform of the
-// active language ("<Alle einheitlichen>" / "<All uniform>"); the other 19 are the same
-// in both languages. A text that is no entry behaves like "Berlin" (no state-specific
-// holidays).
+// The first entry is text AllUniform of the active language ("<Alle einheitlichen>" /
+// "<All uniform>"); the other 19 are the same in both languages. The engine takes an entry
+// as its StateId; turning a text back into one is the business of the GUI and the CLI.
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/text_catalogue.h"
@@ -48,9 +45,5 @@ std::string StateNameOf(StateId state, Language language);
 std::vector<std::string> StateNamesInAddedOrder(Language language);
 // All entries in the order the selector shows them: alphabetical, text AllUniform first.
 std::vector<std::string> StateSelectorEntries(Language language);
-// The entry a text names exactly, or nullopt.
-std::optional<StateId> FindStateName(std::string_view text, Language language);
-// The rules a selector text stands for: an unknown text behaves like "Berlin".
-StateId StateRulesOf(std::string_view text, Language language);
 
 }  // namespace qw

@@ -11,6 +11,7 @@
 #include "gui/common/app_context.h"
 #include "gui/common/dialogs.h"
 #include "gui/common/settings_store.h"
+#include "gui/common/state_entry.h"
 #include "gui/dateinfo/date_info_tab.h"
 #include "gui/deadline/deadline_settings.h"
 #include "gui/difference/diff_tab.h"

@@ -21,6 +21,7 @@
 #include "gui/common/clipboard.h"
 #include "gui/common/date_line_edit.h"
 #include "gui/common/dialogs.h"
+#include "gui/common/state_entry.h"
 #include "gui/difference/frm_history.h"
 #include "gui/difference/frm_overview_diff.h"
 #include "gui/difference/label_progress.h"

@@ -15,6 +15,7 @@
 #include "gui/common/app_context.h"
 #include "gui/common/clipboard.h"
 #include "gui/common/dialogs.h"
+#include "gui/common/state_entry.h"
 #include "gui/common/twips.h"
 #include "gui/holidayviews/auto_size_column.h"
 

@@ -1,4 +1,4 @@
-#include "engine/holidays/state_lookup.h"
+#include "cli/state_lookup.h"
 
 #include <algorithm>
 #include <array>
