@@ -278,17 +278,20 @@ class TestDiffTab : public QObject {
         auto* chkSubDays = Find<QCheckBox>(&tab, "chkSubDays");
         TypeInto(txtDatum1, QStringLiteral("14.06.2010"));
         TypeInto(txtDatum2, QStringLiteral("21.06.2010"));
-        QTest::keyClick(txtDatum2, Qt::Key_Return);
+        QCOMPARE(KeyReceiver(), txtDatum2);
+        QVERIFY(Press(Qt::Key_Return));
         QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("8"));
         // Enter in the start date presses the default button "Berechnen".
         TypeInto(txtDatum1, QStringLiteral("15.06.2010"));
-        QTest::keyClick(txtDatum1, Qt::Key_Return);
+        QCOMPARE(KeyReceiver(), txtDatum1);
+        QVERIFY(Press(Qt::Key_Return));
         QCOMPARE(s.Field("txtErgebnis"), QStringLiteral("7"));
         TypeInto(txtSubDays, QStringLiteral("1"));
         chkSubDays->blockSignals(true);
         chkSubDays->setChecked(true);
         chkSubDays->blockSignals(false);
-        QTest::keyClick(txtSubDays, Qt::Key_Enter);
+        QCOMPARE(KeyReceiver(), txtSubDays);
+        QVERIFY(Press(Qt::Key_Enter));
         QCOMPARE(s.Field("txtWorkdays"), QStringLiteral("4"));
     }
 

@@ -34,6 +34,15 @@ QString Clipboard() {
     return QGuiApplication::clipboard()->text();
 }
 
+// Bayern chosen from the state list as a user does, then the whole date range calculated.
+bool CalculateWholeRangeInBavaria(Started& s) {
+    if (!ChooseFromList(Find<QComboBox>(&s.tab(), "cboHolidayRestriction"),
+                        QStringLiteral("Bayern")))
+        return false;
+    s.Calculate(QStringLiteral("01.01.0100"), QStringLiteral("31.12.9999"));
+    return true;
+}
+
 }  // namespace
 
 class TestDiffWindows : public QObject {
@@ -272,9 +281,7 @@ class TestDiffWindows : public QObject {
     // moves by what the list shows, and Ctrl+C copies the row the keys arrived at.
     void keysAndClicksWalkALongList() {
         Started s;
-        Find<QComboBox>(&s.tab(), "cboHolidayRestriction")
-            ->setCurrentText(QStringLiteral("Bayern"));
-        s.Calculate(QStringLiteral("01.01.0100"), QStringLiteral("31.12.9999"));
+        QVERIFY(CalculateWholeRangeInBavaria(s));
         FrmOverviewDiff* overview = s.tab().OverviewWindow();
         overview->show();
         QVERIFY(QTest::qWaitForWindowExposed(overview));
@@ -325,9 +332,7 @@ class TestDiffWindows : public QObject {
     // Each list of a long range shows its rows on screen.
     void overviewOfALongRangeShowsItsRows() {
         Started s;
-        Find<QComboBox>(&s.tab(), "cboHolidayRestriction")
-            ->setCurrentText(QStringLiteral("Bayern"));
-        s.Calculate(QStringLiteral("01.01.0100"), QStringLiteral("31.12.9999"));
+        QVERIFY(CalculateWholeRangeInBavaria(s));
         FrmOverviewDiff* overview = s.tab().OverviewWindow();
         QElapsedTimer clock;
         clock.start();
