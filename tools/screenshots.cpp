@@ -104,8 +104,12 @@ int main(int argc, char** argv) {
 
     // A week from Friday 24.10.2025 in Hamburg: Reformationstag and the weekend move its end.
     qw::gui::DeadlineTab& deadline = *window.deadlineTab();
-    deadline.SetInputs({QStringLiteral("24.10.2025"), qw::DeadlineStart::Event, QStringLiteral("1"),
-                        qw::DeadlineUnit::Weeks, qw::law::FindRegion("DE-HH"), true});
+    qw::gui::DeadlineInputs inputs;
+    inputs.start = QStringLiteral("24.10.2025");
+    inputs.count = QStringLiteral("1");
+    inputs.unit = qw::DeadlineUnit::Weeks;
+    inputs.region = qw::law::FindRegion("DE-HH");
+    deadline.SetInputs(inputs);
     deadline.Calculate();
     window.Tabs()->setCurrentIndex(qw::gui::FrmMain::kDeadlineTab);
     ok = ok && Save(window, dir, "deadline.png");

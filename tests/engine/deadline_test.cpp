@@ -5,6 +5,8 @@
 
 #include "engine/deadline/deadline.h"
 #include "engine/deadline/deadline_holidays.h"
+#include "engine/deadline/deadline_icalendar.h"
+#include "engine/deadline/deadline_presets.h"
 #include "engine/deadline/deadline_text.h"
 
 namespace qw {
@@ -35,6 +37,16 @@ HolidayLookup HolidaysOf(Place place) {
             return LawHolidayLookup(law::RegionId::Hessen);
     }
     return {};
+}
+
+DeadlineRequest Req(Day start, Kind kind, std::int64_t count, Unit unit, bool shift) {
+    DeadlineRequest request;
+    request.start = start;
+    request.kind = kind;
+    request.count = count;
+    request.unit = unit;
+    request.shiftToWorkday = shift;
+    return request;
 }
 
 struct Case {
@@ -120,7 +132,7 @@ const Case kCases[] = {
 TEST(Deadline, WorkedExamples) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.source);
-        const DeadlineRequest request{P(c.start), c.kind, c.count, c.unit, c.shift};
+        const DeadlineRequest request = Req(P(c.start), c.kind, c.count, c.unit, c.shift);
         const DeadlineResult result = CalculateDeadline(request, HolidaysOf(c.place));
         EXPECT_EQ(ShortDate(result.unshiftedEnd), c.unshiftedEnd);
         EXPECT_EQ(ShortDate(result.end), c.end);
@@ -129,7 +141,7 @@ TEST(Deadline, WorkedExamples) {
 }
 
 TEST(Deadline, SkippedDaysNameTheirReason) {
-    const DeadlineRequest request{P("24.10.2025"), Kind::Event, 1, Unit::Weeks, true};
+    const DeadlineRequest request = Req(P("24.10.2025"), Kind::Event, 1, Unit::Weeks, true);
     const DeadlineResult result = CalculateDeadline(request, HolidaysOf(Place::Hamburg));
     const std::vector<SkippedDay> expected = {
         {P("31.10.2025"), SkipReason::Holiday, "Reformationstag"},
@@ -145,7 +157,7 @@ TEST(Deadline, SkippedDaysNameTheirReason) {
 }
 
 TEST(Deadline, ExplanationNamesEachParagraph) {
-    const DeadlineRequest request{P("24.10.2025"), Kind::Event, 1, Unit::Weeks, true};
+    const DeadlineRequest request = Req(P("24.10.2025"), Kind::Event, 1, Unit::Weeks, true);
     const DeadlineResult result = CalculateDeadline(request, HolidaysOf(Place::Hamburg));
     const std::vector<std::string> german = DeadlineStepLines(result, Language::German);
     const std::vector<std::string> expected = {
@@ -163,7 +175,8 @@ TEST(Deadline, ExplanationNamesEachParagraph) {
     EXPECT_EQ(english[3],
               "§ 193 BGB, § 222 (2) ZPO: Samstag, 01.11.2025 is no working day (Saturday).");
 
-    const DeadlineRequest halfMonth{P("17.01.2005"), Kind::Event, 1, Unit::MonthsAndAHalf, false};
+    const DeadlineRequest halfMonth =
+        Req(P("17.01.2005"), Kind::Event, 1, Unit::MonthsAndAHalf, false);
     const std::vector<std::string> lines =
         DeadlineStepLines(CalculateDeadline(halfMonth, {}), Language::German);
     ASSERT_EQ(lines.size(), 4u);
@@ -176,7 +189,7 @@ TEST(Deadline, ExplanationNamesEachParagraph) {
 }
 
 TEST(Deadline, MissingDayIsExplainedByParagraph188Subsection3) {
-    const DeadlineRequest request{P("31.01.2001"), Kind::Event, 1, Unit::Months, true};
+    const DeadlineRequest request = Req(P("31.01.2001"), Kind::Event, 1, Unit::Months, true);
     const std::vector<std::string> lines =
         DeadlineStepLines(CalculateDeadline(request, {}), Language::German);
     ASSERT_GE(lines.size(), 2u);
@@ -184,7 +197,7 @@ TEST(Deadline, MissingDayIsExplainedByParagraph188Subsection3) {
 }
 
 TEST(Deadline, ZeroDaysIsTheFirstDayOnlyWhenTheDayBeginsThePeriod) {
-    const DeadlineRequest beginning{P("15.07.2025"), Kind::DayBegins, 0, Unit::Days, true};
+    const DeadlineRequest beginning = Req(P("15.07.2025"), Kind::DayBegins, 0, Unit::Days, true);
     EXPECT_EQ(CalculateDeadline(beginning, {}).end, P("15.07.2025"));
     for (const Unit unit :
          {Unit::Weeks, Unit::Months, Unit::Years, Unit::HalfMonths, Unit::MonthsAndAHalf}) {
@@ -192,23 +205,23 @@ TEST(Deadline, ZeroDaysIsTheFirstDayOnlyWhenTheDayBeginsThePeriod) {
     }
     EXPECT_FALSE(IsDeadlineCountAllowed(0, Unit::Days, Kind::Event));
     EXPECT_FALSE(IsDeadlineCountAllowed(-1, Unit::Days, Kind::DayBegins));
-    const DeadlineRequest event{P("15.07.2025"), Kind::Event, 0, Unit::Days, true};
+    const DeadlineRequest event = Req(P("15.07.2025"), Kind::Event, 0, Unit::Days, true);
     EXPECT_THROW(CalculateDeadline(event, {}), std::invalid_argument);
 }
 
 TEST(Deadline, EndsPastTheLastDateFailLikeTheRestOfTheProgram) {
-    const DeadlineRequest request{P("15.12.9999"), Kind::Event, 1, Unit::Months, true};
+    const DeadlineRequest request = Req(P("15.12.9999"), Kind::Event, 1, Unit::Months, true);
     EXPECT_THROW(CalculateDeadline(request, {}), DateRangeError);
     // Ending on 31.12.9999 is fine; a shift past it is not.
-    const DeadlineRequest lastDay{P("30.12.9999"), Kind::Event, 1, Unit::Days, true};
+    const DeadlineRequest lastDay = Req(P("30.12.9999"), Kind::Event, 1, Unit::Days, true);
     EXPECT_EQ(CalculateDeadline(lastDay, {}).end, kMaxDay);
     EXPECT_THROW(
         CalculateDeadline(
             lastDay,
             [](Day d) { return d == kMaxDay ? std::string("Testfeiertag") : std::string(); }),
         DateRangeError);
-    const DeadlineRequest huge{P("01.01.2000"), Kind::Event, 4'000'000'000'000LL, Unit::Years,
-                               true};
+    const DeadlineRequest huge =
+        Req(P("01.01.2000"), Kind::Event, 4'000'000'000'000LL, Unit::Years, true);
     EXPECT_THROW(CalculateDeadline(huge, {}), DateRangeError);
 }
 
@@ -221,7 +234,7 @@ TEST(Deadline, Properties) {
         for (const Unit unit : units) {
             for (const Kind kind : {Kind::Event, Kind::DayBegins}) {
                 for (const int count : {1, 2, 5, 13}) {
-                    const DeadlineRequest request{start, kind, count, unit, true};
+                    const DeadlineRequest request = Req(start, kind, count, unit, true);
                     const DeadlineResult shifted = CalculateDeadline(request, holidays);
                     DeadlineRequest plain = request;
                     plain.shiftToWorkday = false;
@@ -264,10 +277,10 @@ TEST(Deadline, FixedSelectorEntriesMapToTheirLawRegion) {
 }
 
 TEST(Deadline, ReportHoldsInputsResultAndExplanation) {
-    const DeadlineRequest request{P("24.10.2025"), Kind::Event, 1, Unit::Weeks, true};
+    DeadlineRequest request = Req(P("24.10.2025"), Kind::Event, 1, Unit::Weeks, true);
+    request.placeName = "Hamburg";
     const DeadlineResult result = CalculateDeadline(request, HolidaysOf(Place::Hamburg));
-    const std::vector<std::string> lines =
-        DeadlineReportLines(request, result, "Hamburg", Language::German);
+    const std::vector<std::string> lines = DeadlineReportLines(request, result, Language::German);
     ASSERT_GE(lines.size(), 12u);
     EXPECT_EQ(lines[0], "Fristberechnung nach §§ 187-193 BGB");
     EXPECT_EQ(lines[2], "Ereignis- oder Anfangstag: Freitag, 24.10.2025");
@@ -280,6 +293,229 @@ TEST(Deadline, ReportHoldsInputsResultAndExplanation) {
     EXPECT_EQ(
         lines.back(),
         "§ 193 BGB, § 222 Abs. 2 ZPO: Die Frist endet am nächsten Werktag, Montag, 03.11.2025.");
+}
+
+// The modes of practice: age, notices by post, periods counted back, limitation, the
+// default place and the presets. Holidays are those every state keeps unless named.
+struct ModeCase {
+    const char* source;
+    const char* date;
+    Kind kind;
+    DeadlineAnchor anchor;
+    int count;
+    Unit unit;
+    law::RegionId place;
+    const char* received;  // "" when not posted
+    const char* end;
+};
+
+const ModeCase kModeCases[] = {
+    // Christmas with no place chosen: 25 and 26 December are holidays in every state.
+    {"§ 193 BGB; 25./26.12. in every state's holiday law: 25.11.2024 + 1 month -> Fri 27.12.",
+     "25.11.2024", Kind::Event, DeadlineAnchor::Start, 1, Unit::Months, law::RegionId::AllStates,
+     "", "27.12.2024"},
+    // The Easter chain: Good Friday 03.04.2026, Easter Monday 06.04.2026.
+    {"§ 193 BGB; Karfreitag and Ostermontag in every state: 20.03.2026 + 14 days -> Tue 07.04.",
+     "20.03.2026", Kind::Event, DeadlineAnchor::Start, 14, Unit::Days, law::RegionId::AllStates, "",
+     "07.04.2026"},
+    {"§ 193 BGB; Neujahr: 01.12.2025 + 1 month ends Thu 01.01.2026 -> Fri 02.01.2026", "01.12.2025",
+     Kind::Event, DeadlineAnchor::Start, 1, Unit::Months, law::RegionId::AllStates, "",
+     "02.01.2026"},
+    // Age: §§ 187 (2) S. 2, 188 (2); coming of age on a Sunday is not moved.
+    {"§ 187 (2) S. 2, § 188 (2) BGB: born 15.05.2000, 18 years end Mon 14.05.2018", "15.05.2000",
+     Kind::Age, DeadlineAnchor::Start, 18, Unit::Years, law::RegionId::AllStates, "", "14.05.2018"},
+    {"§ 188 (2), § 193 not for age: born 07.06.2008, 18 years end Sat 06.06.2026, not moved",
+     "07.06.2008", Kind::Age, DeadlineAnchor::Start, 18, Unit::Years, law::RegionId::AllStates, "",
+     "06.06.2026"},
+    {"§ 188 (2), (3) BGB: born 29.02.2004, 18 years end 28.02.2022 in a common year", "29.02.2004",
+     Kind::Age, DeadlineAnchor::Start, 18, Unit::Years, law::RegionId::AllStates, "", "28.02.2022"},
+    {"§ 188 (2) BGB: born 29.02.2004, 20 years end 28.02.2024, the day before the birthday",
+     "29.02.2004", Kind::Age, DeadlineAnchor::Start, 20, Unit::Years, law::RegionId::AllStates, "",
+     "28.02.2024"},
+    // Notices by post: three days up to 31.12.2024, four from 01.01.2025 (PostModG).
+    {"§ 122 (2) Nr. 1 AO old: posted Thu 18.12.1997 (BFH IX R 68/98), 3rd day Sun 21.12 -> "
+     "Mon 22.12.1997; one month ends Thu 22.01.1998",
+     "18.12.1997", Kind::Event, DeadlineAnchor::Posted, 1, Unit::Months,
+     law::RegionId::SchleswigHolstein, "22.12.1997", "22.01.1998"},
+    {"§ 122 (2) Nr. 1 AO old: posted Mon 30.12.2024, 3rd day Thu 02.01.2025; + 1 month Sun "
+     "02.02. -> Mon 03.02.2025",
+     "30.12.2024", Kind::Event, DeadlineAnchor::Posted, 1, Unit::Months, law::RegionId::AllStates,
+     "02.01.2025", "03.02.2025"},
+    {"§ 122 (2) Nr. 1 AO as amended from 01.01.2025: posted Thu 02.01.2025, 4th day Mon 06.01.",
+     "02.01.2025", Kind::Event, DeadlineAnchor::Posted, 1, Unit::Months, law::RegionId::Berlin,
+     "06.01.2025", "06.02.2025"},
+    {"§ 108 (3) AO: posted Thu 02.01.2025 in Bayern, 4th day Mon 06.01. is Heilige Drei Koenige "
+     "-> Tue 07.01.; one month ends Fri 07.02.2025",
+     "02.01.2025", Kind::Event, DeadlineAnchor::Posted, 1, Unit::Months, law::RegionId::Bayern,
+     "07.01.2025", "07.02.2025"},
+    {"§ 108 (3) AO: posted Fri 27.03.2026, 4th day Tue 31.03.; posted Mon 30.03.2026, 4th day "
+     "Fri 03.04. is Karfreitag -> Tue 07.04. after Easter",
+     "30.03.2026", Kind::Event, DeadlineAnchor::Posted, 1, Unit::Months, law::RegionId::AllStates,
+     "07.04.2026", "07.05.2026"},
+    // Counted back (§§ 187 (1), 188 (2), (3) backwards, no § 193).
+    {"§ 622 (1) BGB, four weeks to the month end: to Tue 31.03.2026 received by Tue 03.03.2026",
+     "31.03.2026", Kind::Event, DeadlineAnchor::Before, 4, Unit::Weeks, law::RegionId::AllStates,
+     "", "03.03.2026"},
+    {"§ 622 (1) BGB, four weeks to the 15th: to Mon 15.06.2026 received by Mon 18.05.2026",
+     "15.06.2026", Kind::Event, DeadlineAnchor::Before, 4, Unit::Weeks, law::RegionId::AllStates,
+     "", "18.05.2026"},
+    {"§ 573c (1) BGB, three months to the month end 30.06.: the month end 31.03. reaches it",
+     "30.06.2026", Kind::Event, DeadlineAnchor::Before, 3, Unit::Months, law::RegionId::AllStates,
+     "", "31.03.2026"},
+    {"§ 188 (3) backwards: one month to Sat 28.02.2026 is received by Sat 31.01.2026", "28.02.2026",
+     Kind::Event, DeadlineAnchor::Before, 1, Unit::Months, law::RegionId::AllStates, "",
+     "31.01.2026"},
+    {"BGH, 17.02.2005, III ZR 172/04, no § 193: four weeks to Sun 31.05.2026 are received by "
+     "Sun 03.05.2026, which stays",
+     "31.05.2026", Kind::Event, DeadlineAnchor::Before, 4, Unit::Weeks, law::RegionId::AllStates,
+     "", "03.05.2026"},
+    // Limitation to the year end (§ 199 (1), § 195 BGB), moved by § 193.
+    {"§§ 195, 199 (1) BGB: a claim of 15.06.2024 is time-barred with Fri 31.12.2027", "15.06.2024",
+     Kind::Event, DeadlineAnchor::YearEnd, 3, Unit::Years, law::RegionId::AllStates, "",
+     "31.12.2027"},
+    {"§§ 195, 199 (1), 193 BGB: a claim of 2019 ends Sat 31.12.2022 -> Mon 02.01.2023",
+     "10.03.2019", Kind::Event, DeadlineAnchor::YearEnd, 3, Unit::Years, law::RegionId::AllStates,
+     "", "02.01.2023"},
+};
+
+TEST(Deadline, ModesOfPractice) {
+    for (const ModeCase& c : kModeCases) {
+        SCOPED_TRACE(c.source);
+        DeadlineRequest request = Req(P(c.date), c.kind, c.count, c.unit, true);
+        request.anchor = c.anchor;
+        const DeadlineResult result = CalculateDeadline(request, LawHolidayLookup(c.place));
+        EXPECT_EQ(ShortDate(result.end), c.end);
+        EXPECT_EQ(result.received ? ShortDate(*result.received) : std::string(), c.received);
+    }
+}
+
+TEST(Deadline, SocialLawKeepsTheDeemedDayOnAWeekend) {
+    // BSG, 06.05.2010, B 14 AS 12/09 R: posted Wed 26.09.2007, known on Sat 29.09.2007; the
+    // one-month period ended Mon 29.10.2007.
+    DeadlineRequest request = Req(P("26.09.2007"), Kind::Event, 1, Unit::Months, true);
+    request.anchor = DeadlineAnchor::Posted;
+    request.socialLaw = true;
+    const DeadlineResult result =
+        CalculateDeadline(request, LawHolidayLookup(law::RegionId::Bayern));
+    EXPECT_EQ(ShortDate(*result.received), "29.09.2007");
+    EXPECT_EQ(ShortDate(result.end), "29.10.2007");
+    request.socialLaw = false;  // the AO rule moves it to Mon 01.10.2007
+    EXPECT_EQ(ShortDate(*CalculateDeadline(request, {}).received), "01.10.2007");
+}
+
+// The backward answer R is the latest day whose forward period ends on or before the date.
+TEST(Deadline, BackwardAnswerIsTheLatestDayThatFits) {
+    const Unit units[] = {Unit::Days,  Unit::Weeks,      Unit::Months,
+                          Unit::Years, Unit::HalfMonths, Unit::MonthsAndAHalf};
+    for (Day target = P("01.01.2024"); target <= P("31.12.2025"); target += 5) {
+        for (const Unit unit : units) {
+            for (const int count : {1, 3, 6}) {
+                DeadlineRequest back = Req(target, Kind::Event, count, unit, true);
+                back.anchor = DeadlineAnchor::Before;
+                const Day latest = CalculateDeadline(back, {}).end;
+                const auto forwardEnd = [&](Day from) {
+                    return CalculateDeadline(Req(from, Kind::Event, count, unit, false), {}).end;
+                };
+                ASSERT_LE(forwardEnd(latest), target) << ShortDate(target);
+                ASSERT_GT(forwardEnd(latest + 1), target) << ShortDate(target);
+            }
+        }
+    }
+}
+
+TEST(Deadline, ReminderComesBeforeTheEndOnAWorkingDay) {
+    DeadlineRequest request = Req(P("25.11.2024"), Kind::Event, 1, Unit::Months, true);
+    request.reminderDays = 7;
+    // Ends Fri 27.12.2024 after Christmas; seven days before is Fri 20.12.
+    EXPECT_EQ(
+        ShortDate(*CalculateDeadline(request, LawHolidayLookup(law::RegionId::AllStates)).reminder),
+        "20.12.2024");
+    // Ends Mon 03.11.2025 (Hamburg); seven days before is Mon 27.10.; eight is Sun 26.10. -> Fri.
+    DeadlineRequest week = Req(P("24.10.2025"), Kind::Event, 1, Unit::Weeks, true);
+    week.reminderDays = 8;
+    EXPECT_EQ(ShortDate(*CalculateDeadline(week, HolidaysOf(Place::Hamburg)).reminder),
+              "24.10.2025");
+    week.reminderDays = 11;  // the period from the event runs 10 days to the moved end
+    try {
+        CalculateDeadline(week, HolidaysOf(Place::Hamburg));
+        FAIL() << "a reminder longer than the period was accepted";
+    } catch (const DeadlineInputError& error) {
+        EXPECT_EQ(error.Problem(), DeadlineProblem::ReminderTooLong);
+    }
+}
+
+TEST(Deadline, RequestsTheRulesGiveNoMeaningAreRefused) {
+    const auto problemOf = [](DeadlineRequest request) { return DeadlineRequestProblem(request); };
+    DeadlineRequest ageInWeeks = Req(P("01.01.2000"), Kind::Age, 2, Unit::Weeks, true);
+    EXPECT_EQ(problemOf(ageInWeeks), DeadlineProblem::AgeUnit);
+    DeadlineRequest ageInHalfMonths = Req(P("01.01.2000"), Kind::Age, 2, Unit::HalfMonths, true);
+    EXPECT_EQ(problemOf(ageInHalfMonths), DeadlineProblem::AgeUnit);
+    for (const DeadlineAnchor anchor :
+         {DeadlineAnchor::Posted, DeadlineAnchor::Before, DeadlineAnchor::YearEnd}) {
+        DeadlineRequest request = Req(P("01.01.2000"), Kind::Age, 2, Unit::Years, true);
+        request.anchor = anchor;
+        EXPECT_EQ(problemOf(request), DeadlineProblem::KindWithAnchor);
+    }
+    // Limits: a backward answer before 01.01.0100 and an end past 31.12.9999.
+    DeadlineRequest early = Req(P("15.01.0100"), Kind::Event, 1, Unit::Months, true);
+    early.anchor = DeadlineAnchor::Before;
+    EXPECT_THROW(CalculateDeadline(early, {}), DateRangeError);
+    DeadlineRequest late = Req(P("15.12.9999"), Kind::Event, 1, Unit::Years, true);
+    late.anchor = DeadlineAnchor::YearEnd;
+    EXPECT_THROW(CalculateDeadline(late, {}), DateRangeError);
+}
+
+TEST(Deadline, EachPresetIsItsParagraphsPeriod) {
+    // Served Mon 02.03.2026: the end of each period by §§ 187 (1), 188 (2) BGB.
+    const struct {
+        const char* key;
+        const char* end;
+    } cases[] = {
+        {"berufung", "02.04.2026"},                     // § 517 ZPO: one month
+        {"berufungsbegruendung", "04.05.2026"},         // § 520 (2) ZPO: Sat 02.05. -> Mon
+        {"revision", "02.04.2026"},                     // § 548 ZPO: one month
+        {"einspruch-versaeumnisurteil", "16.03.2026"},  // § 339 (1) ZPO: two weeks
+        {"kuendigungsschutzklage", "23.03.2026"},       // § 4 S. 1 KSchG: three weeks
+        {"widerspruch", "02.04.2026"},                  // § 70 (1) VwGO: one month
+        {"anfechtungsklage", "02.04.2026"},             // § 74 (1) VwGO: one month
+        {"einspruch-steuer", "02.04.2026"},             // § 355 (1) AO: one month
+        {"einspruch-bussgeld", "16.03.2026"},           // § 67 (1) OWiG: two weeks
+        {"widerruf", "16.03.2026"},                     // § 355 (2) BGB: 14 days
+    };
+    ASSERT_EQ(DeadlinePresets().size(), std::size(cases));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const DeadlinePreset* preset = FindDeadlinePreset(c.key);
+        ASSERT_NE(preset, nullptr);
+        EXPECT_FALSE(preset->source.empty());
+        DeadlineRequest request =
+            Req(P("02.03.2026"), Kind::Event, preset->count, preset->unit, true);
+        request.preset = preset;
+        EXPECT_EQ(
+            ShortDate(CalculateDeadline(request, LawHolidayLookup(law::RegionId::AllStates)).end),
+            c.end);
+    }
+    EXPECT_EQ(FindDeadlinePreset("BERUFUNG"), FindDeadlinePreset("berufung"));
+    EXPECT_EQ(FindDeadlinePreset("appeal"), nullptr);
+}
+
+TEST(Deadline, CalendarEntryHoldsTheEndAndTheReminder) {
+    DeadlineRequest request = Req(P("02.03.2026"), Kind::Event, 1, Unit::Months, true);
+    request.preset = FindDeadlinePreset("berufung");
+    request.reminderDays = 7;
+    request.placeName = "Alle Länder gemeinsam";
+    const DeadlineResult result =
+        CalculateDeadline(request, LawHolidayLookup(law::RegionId::AllStates));
+    const std::string ics =
+        BuildDeadlineICalendar(request, result, Language::German, "20260302T100000Z");
+    const auto has = [&](const std::string& text) { return ics.find(text) != std::string::npos; };
+    EXPECT_TRUE(has("DTSTART;VALUE=DATE:20260402\r\n"));
+    EXPECT_TRUE(has("SUMMARY:Fristende: Berufungsfrist (§ 517 ZPO)\r\n"));
+    EXPECT_TRUE(has("TRIGGER:-P7D\r\n"));
+    EXPECT_TRUE(has("DTSTART;VALUE=DATE:20260326\r\n"));  // the reminder's own event
+    EXPECT_TRUE(has("SUMMARY:Vorfrist: Fristende: Berufungsfrist (§ 517 ZPO)\r\n"));
+    EXPECT_TRUE(has("DESCRIPTION:Fristberechnung nach §§ 187-193 BGB\\n"));
+    EXPECT_EQ(ics.rfind("END:VCALENDAR\r\n"), ics.size() - 15);
 }
 
 }  // namespace

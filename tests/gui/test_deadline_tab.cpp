@@ -1,8 +1,10 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -94,12 +96,11 @@ class TestDeadlineTab : public QObject {
         QVERIFY(w.steps().contains(QStringLiteral("is no working day (Saturday).")));
     }
 
-    void badInputGetsAMessageAndKeepsTheLastResult() {
+    void badInputGetsAMessageAndLeavesNoStaleResult() {
         DeadlineWindow w;
         w.Calculate(QStringLiteral("24.10.2025"), QStringLiteral("1"), 1,
                     QStringLiteral("Hamburg"));
-        const QString shown = w.end();
-        const QString explained = w.steps();
+        QVERIFY(!w.end().isEmpty());
 
         TypeInto(w.start(), QStringLiteral("31.02.2025"));
         QTest::keyClick(w.start(), Qt::Key_Return);
@@ -117,14 +118,119 @@ class TestDeadlineTab : public QObject {
         TypeInto(w.count(), QStringLiteral("x"));
         QCOMPARE(w.count()->text(), QString());
 
-        // An end past 31.12.9999 is the program's usual failure.
+        // An end past 31.12.9999 says which limit it crossed.
         TypeInto(w.start(), QStringLiteral("28.12.9999"));
         TypeInto(w.count(), QStringLiteral("1"));
         QTest::keyClick(w.count(), Qt::Key_Return);
-        QCOMPARE(w.dialogs.shown.back().text, QStringLiteral("Error"));
+        QCOMPARE(w.dialogs.shown.back().text,
+                 QStringLiteral("Das Ergebnis läge außerhalb von 01.01.0100 bis 31.12.9999!"));
 
-        QCOMPARE(w.end(), shown);
-        QCOMPARE(w.steps(), explained);
+        // Nothing of the earlier result is left to copy, save or put in a calendar.
+        QCOMPARE(w.end(), QString());
+        QCOMPARE(w.steps(), QString());
+        for (const char* name : {"cmdDeadlineToClipboard", "cmdSaveDeadline", "cmdDeadlineIcs"}) {
+            QVERIFY2(!Find<QAbstractButton>(w.tab(), name)->isEnabled(), name);
+        }
+    }
+
+    void changingAnyInputClearsTheResult() {
+        DeadlineWindow w;
+        w.Calculate(QStringLiteral("25.11.2024"), QStringLiteral("1"), 2,
+                    QStringLiteral("Alle Länder gemeinsam"));
+        QCOMPARE(w.end(), QStringLiteral("Freitag, 27. Dezember 2024"));
+        QCOMPARE(Find<QLineEdit>(w.tab(), "txtDeadlineReminder")->text(),
+                 QStringLiteral("Freitag, 20. Dezember 2024"));
+        QVERIFY(Find<QAbstractButton>(w.tab(), "cmdDeadlineIcs")->isEnabled());
+
+        // A key typed into the count field, as a user would.
+        w.count()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+        QCOMPARE(w.end(), QString());
+        QVERIFY(!Find<QAbstractButton>(w.tab(), "cmdDeadlineToClipboard")->isEnabled());
+
+        // A tick box toggled by the space bar clears it as well.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!w.end().isEmpty());
+        auto* posted = Find<QCheckBox>(w.tab(), "chkPosted");
+        posted->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(posted->isChecked());
+        QCOMPARE(w.end(), QString());
+    }
+
+    void everyModeIsOffered() {
+        DeadlineWindow w;
+        // Counted back: four weeks to 31.03.2026 must be received by 03.03.2026.
+        auto* before = Find<QCheckBox>(w.tab(), "chkBefore");
+        before->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        w.Calculate(QStringLiteral("31.03.2026"), QStringLiteral("4"), 1,
+                    QStringLiteral("Alle Länder gemeinsam"));
+        QCOMPARE(Find<QLabel>(w.tab(), "lblDeadlineEnd")->text(),
+                 QStringLiteral("Spätester Zugang:"));
+        QCOMPARE(w.end(), QStringLiteral("Dienstag, 03. März 2026"));
+
+        // Ticking a second reading of the date is refused with both captions.
+        auto* posted = Find<QCheckBox>(w.tab(), "chkPosted");
+        posted->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(w.dialogs.shown.back().text.startsWith(
+            QStringLiteral("Diese Angaben passen nicht zusammen:")));
+        QVERIFY(w.dialogs.shown.back().text.contains(QStringLiteral("rückwärts")));
+        QCOMPARE(w.end(), QString());
+
+        // Posted on Mon 30.03.2026: the fourth day is Good Friday, received Tue 07.04.
+        before->setChecked(false);
+        w.Calculate(QStringLiteral("30.03.2026"), QStringLiteral("1"), 2,
+                    QStringLiteral("Alle Länder gemeinsam"));
+        QCOMPARE(Find<QLineEdit>(w.tab(), "txtDeadlineReceived")->text(),
+                 QStringLiteral("Dienstag, 07. April 2026"));
+        QCOMPARE(w.end(), QStringLiteral("Donnerstag, 07. Mai 2026"));
+        posted->setChecked(false);
+
+        // A person's age is never moved: 18 on Sunday 07.06.2026, the period ends Saturday.
+        Find<QRadioButton>(w.tab(), "optAge")->setChecked(true);
+        w.Calculate(QStringLiteral("07.06.2008"), QStringLiteral("18"), 3,
+                    QStringLiteral("Alle Länder gemeinsam"));
+        QCOMPARE(w.end(), QStringLiteral("Samstag, 06. Juni 2026"));
+        QCOMPARE(w.moved(), QString());
+        Find<QRadioButton>(w.tab(), "optEventDay")->setChecked(true);
+
+        // Limitation to the year end.
+        Find<QCheckBox>(w.tab(), "chkYearEnd")->setChecked(true);
+        w.Calculate(QStringLiteral("10.03.2019"), QStringLiteral("3"), 3,
+                    QStringLiteral("Alle Länder gemeinsam"));
+        QCOMPARE(w.end(), QStringLiteral("Montag, 02. Januar 2023"));
+        Find<QCheckBox>(w.tab(), "chkYearEnd")->setChecked(false);
+
+        // A preset fills in its length; changing the length against it is refused.
+        auto* presets = Find<QComboBox>(w.tab(), "cboDeadlinePreset");
+        w.Choose(presets, QStringLiteral("Berufungsbegründungsfrist (§ 520 Abs. 2 ZPO)"));
+        QCOMPARE(w.count()->text(), QStringLiteral("2"));
+        QCOMPARE(w.unit()->currentIndex(), 2);
+        TypeInto(w.start(), QStringLiteral("02.03.2026"));
+        QTest::keyClick(w.start(), Qt::Key_Return);
+        QCOMPARE(w.end(), QStringLiteral("Montag, 04. Mai 2026"));
+        TypeInto(w.count(), QStringLiteral("3"));
+        QTest::keyClick(w.count(), Qt::Key_Return);
+        QVERIFY(w.dialogs.shown.back().text.startsWith(QStringLiteral("Die Vorlage legt fest:")));
+
+        // The calendar entry goes through the save dialog.
+        TypeInto(w.count(), QStringLiteral("2"));
+        QTest::keyClick(w.count(), Qt::Key_Return);
+        const QString file = TestDir() + QStringLiteral("/frist.ics");
+        QFile::remove(file);
+        w.dialogs.saveAnswers = {file};
+        Find<QAbstractButton>(w.tab(), "cmdDeadlineIcs")->click();
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray ics = saved.readAll();
+        QVERIFY(ics.contains("DTSTART;VALUE=DATE:20260504\r\n"));
+        QVERIFY(ics.contains(
+            QStringLiteral("SUMMARY:Fristende: Berufungsbegründungsfrist (§ 520 Abs. 2 ZPO)")
+                .toUtf8()));
     }
 
     void copyAndSaveWriteTheReport() {

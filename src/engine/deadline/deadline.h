@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,21 @@
 
 namespace qw {
 
+struct DeadlinePreset;
+
 // What starts the period (§ 187 BGB).
 enum class DeadlineStart {
     Event,      // (1) an event during a day: that day is not counted
-    DayBegins,  // (2) the start of a day: that day is counted (also a birthday)
+    DayBegins,  // (2) the start of a day: that day is counted
+    Age,        // (2) S. 2: a person's age; the day of birth is counted, the end never moves
+};
+
+// What the date of the request is.
+enum class DeadlineAnchor {
+    Start,    // the event or the first day
+    Posted,   // the day a notice was posted; the period runs from its deemed receipt
+    YearEnd,  // a day in the year whose end starts the period (§ 199 (1) BGB)
+    Before,   // the day the period must end by; the answer is the latest day of receipt
 };
 
 enum class DeadlineUnit {
@@ -34,6 +47,33 @@ struct DeadlineRequest {
     std::int64_t count = 0;
     DeadlineUnit unit = DeadlineUnit::Days;
     bool shiftToWorkday = true;  // § 193 BGB, § 222 (2) ZPO
+    DeadlineAnchor anchor = DeadlineAnchor::Start;
+    // Posted notices under § 37 (2) SGB X: the deemed day stays on a weekend or holiday.
+    bool socialLaw = false;
+    // Days before the end for the reminder (Vorfrist); 0 for none.
+    std::int64_t reminderDays = 0;
+    // The place whose holidays count, as the explanation names it.
+    std::string placeName;
+    // The usual period the length came from, if any (a row of DeadlinePresets()).
+    const DeadlinePreset* preset = nullptr;
+};
+
+// Requests the rules give no meaning; each is refused with its own message.
+enum class DeadlineProblem {
+    CountNotAllowed,  // see IsDeadlineCountAllowed
+    KindWithAnchor,   // posted, year end and backwards run from an event only
+    AgeUnit,          // an age is counted in days, months or years
+    ReminderTooLong,  // the reminder would lie before the period starts
+};
+
+class DeadlineInputError : public std::invalid_argument {
+  public:
+    explicit DeadlineInputError(DeadlineProblem problem)
+        : std::invalid_argument("deadline request not allowed"), problem_(problem) {}
+    DeadlineProblem Problem() const { return problem_; }
+
+  private:
+    DeadlineProblem problem_;
 };
 
 // The name of the statutory holiday on a day at the place of the act, or "" for none.
@@ -64,6 +104,17 @@ struct DeadlineStep {
         NextWorkday,                // § 193: day
         EndIsWorkday,               // § 193: day, nothing to move
         ShiftNotApplied,            // the user switched § 193 off: day
+        AgeFirstDay,                // § 187 (2) S. 2: day of birth
+        AgeNotMoved,                // § 193 does not apply to an age: day
+        PostedDeemedDay,            // § 122 (2) AO ...: posted on from, count days, day
+        PostedNotAWorkday,          // § 108 (3) AO: receiptSkipped[index]
+        PostedMoved,                // § 108 (3) AO: the next working day, day
+        PostedNotMoved,             // § 37 (2) SGB X: day stays
+        YearEndStart,               // § 199 (1): day (31 December)
+        PlaceHolidays,              // the holidays of the place named in the request
+        BackwardTarget,             // the period must be over by day
+        BackwardLatest,             // day is the latest receipt; its forward end is from
+        BackwardNoShift,            // § 193 does not apply: day
     };
     Rule rule;
     Day day = 0;
@@ -73,10 +124,14 @@ struct DeadlineStep {
 };
 
 struct DeadlineResult {
-    Day end = 0;           // after any shift
-    Day unshiftedEnd = 0;  // the last day the counting rules give
-    std::vector<SkippedDay> skipped;
+    Day end = 0;                      // after any shift; backwards: the latest day of receipt
+    Day unshiftedEnd = 0;             // the last day the counting rules give
+    std::optional<Day> received;      // posted: the day the notice counts as received
+    std::optional<Day> reminder;      // the reminder day, when one was asked for
+    std::vector<SkippedDay> skipped;  // end days § 193 passed over
+    std::vector<SkippedDay> receiptSkipped;  // deemed receipt days § 108 (3) AO passed over
     std::vector<DeadlineStep> steps;
+    std::string placeName;
     bool Shifted() const { return end != unshiftedEnd; }
 };
 
@@ -84,7 +139,15 @@ struct DeadlineResult {
 // days that starts with the start of a day (then it is that day itself).
 bool IsDeadlineCountAllowed(std::int64_t count, DeadlineUnit unit, DeadlineStart kind);
 
-// Throws std::invalid_argument for a count that is not allowed, and DateRangeError when
+// The first reason the request cannot be calculated, if any (the reminder is checked by
+// CalculateDeadline, which knows the period's length).
+std::optional<DeadlineProblem> DeadlineRequestProblem(const DeadlineRequest& request);
+
+// The day a notice posted on `posted` counts as received, before any move: the third day
+// after posting, the fourth for posting from 01.01.2025.
+Day DeemedReceiptDay(Day posted);
+
+// Throws DeadlineInputError for a request that is not allowed, and DateRangeError when
 // the start or the end lies outside 01.01.0100 .. 31.12.9999.
 DeadlineResult CalculateDeadline(const DeadlineRequest& request, const HolidayLookup& holidays);
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/core/windows1252.h"
+#include "engine/deadline/deadline_presets.h"
 
 namespace qw {
 namespace {
@@ -35,6 +36,28 @@ TextId StepText(Rule rule) {
             return TextId::DeadlineStepIsWorkday;
         case Rule::ShiftNotApplied:
             return TextId::DeadlineStepNoShift;
+        case Rule::AgeFirstDay:
+            return TextId::DeadlineStepAgeFirstDay;
+        case Rule::AgeNotMoved:
+            return TextId::DeadlineStepAgeNotMoved;
+        case Rule::PostedDeemedDay:
+            return TextId::DeadlineStepPostedThreeDays;
+        case Rule::PostedNotAWorkday:
+            return TextId::DeadlineStepPostedNotAWorkday;
+        case Rule::PostedMoved:
+            return TextId::DeadlineStepPostedMoved;
+        case Rule::PostedNotMoved:
+            return TextId::DeadlineStepPostedNotMoved;
+        case Rule::YearEndStart:
+            return TextId::DeadlineStepYearEnd;
+        case Rule::PlaceHolidays:
+            return TextId::DeadlineStepPlace;
+        case Rule::BackwardTarget:
+            return TextId::DeadlineStepBackwardTarget;
+        case Rule::BackwardLatest:
+            return TextId::DeadlineStepBackwardLatest;
+        case Rule::BackwardNoShift:
+            return TextId::DeadlineStepBackwardNoShift;
     }
     return TextId::DeadlineStepEventDay;
 }
@@ -94,12 +117,63 @@ std::vector<std::string> DeadlineStepLines(const DeadlineResult& result, Languag
                     pattern,
                     {StepDate(step.day), SkipReasonText(result.skipped[step.index], language)}));
                 break;
+            case Rule::PostedNotAWorkday:
+                lines.push_back(
+                    Fill(pattern, {StepDate(step.day),
+                                   SkipReasonText(result.receiptSkipped[step.index], language)}));
+                break;
+            case Rule::PostedDeemedDay:
+                // The four days of the amended codes name their law.
+                lines.push_back(Fill(Text(step.count == 4 ? TextId::DeadlineStepPostedFourDays
+                                                          : TextId::DeadlineStepPostedThreeDays,
+                                          language),
+                                     {StepDate(step.from), StepDate(step.day)}));
+                break;
+            case Rule::PlaceHolidays:
+                lines.push_back(Fill(pattern, {result.placeName}));
+                break;
+            case Rule::BackwardLatest:
+                lines.push_back(Fill(pattern, {StepDate(step.day), StepDate(step.from)}));
+                break;
             default:
                 lines.push_back(Fill(pattern, {StepDate(step.day)}));
                 break;
         }
     }
     return lines;
+}
+
+TextId DeadlineEndLabel(const DeadlineResult& result) {
+    for (const DeadlineStep& step : result.steps) {
+        if (step.rule == Rule::BackwardTarget) return TextId::DeadlineLatestReceipt;
+    }
+    return TextId::DeadlineEnd;
+}
+
+TextId DeadlineKindText(const DeadlineRequest& request) {
+    switch (request.anchor) {
+        case DeadlineAnchor::Posted:
+            return TextId::DeadlinePosted;
+        case DeadlineAnchor::YearEnd:
+            return TextId::DeadlineYearEnd;
+        case DeadlineAnchor::Before:
+            return TextId::DeadlineBefore;
+        case DeadlineAnchor::Start:
+            break;
+    }
+    switch (request.kind) {
+        case DeadlineStart::Event:
+            return TextId::DeadlineEventKind;
+        case DeadlineStart::DayBegins:
+            return TextId::DeadlineDayBeginsKind;
+        case DeadlineStart::Age:
+            return TextId::DeadlineAgeKind;
+    }
+    return TextId::DeadlineEventKind;
+}
+
+std::string DeadlinePresetTitle(const DeadlinePreset& preset) {
+    return std::string(preset.name) + " (" + std::string(preset.source) + ")";
 }
 
 std::string_view DeadlineUnitText(DeadlineUnit unit, Language language) {
@@ -122,10 +196,18 @@ std::string_view DeadlineUnitText(DeadlineUnit unit, Language language) {
 
 std::vector<std::string> DeadlineResultLines(const DeadlineResult& result, Language language) {
     std::vector<std::string> lines;
-    lines.push_back(TextS(TextId::DeadlineEnd, language) + " " + LongDate(result.end));
+    lines.push_back(TextS(DeadlineEndLabel(result), language) + " " + LongDate(result.end));
     if (result.Shifted()) {
         lines.push_back(TextS(TextId::DeadlineMoved, language) + " " +
                         LongDate(result.unshiftedEnd));
+    }
+    if (result.received) {
+        lines.push_back(TextS(TextId::DeadlineReceived, language) + " " +
+                        LongDate(*result.received));
+    }
+    if (result.reminder) {
+        lines.push_back(TextS(TextId::DeadlineReminder, language) + " " +
+                        LongDate(*result.reminder));
     }
     lines.push_back("");
     lines.push_back(TextS(TextId::DeadlineExplanation, language));
@@ -134,19 +216,22 @@ std::vector<std::string> DeadlineResultLines(const DeadlineResult& result, Langu
 }
 
 std::vector<std::string> DeadlineReportLines(const DeadlineRequest& request,
-                                             const DeadlineResult& result,
-                                             std::string_view regionName, Language language) {
+                                             const DeadlineResult& result, Language language) {
     const auto label = [language](TextId id) { return TextS(id, language); };
     std::vector<std::string> lines;
     lines.push_back(label(TextId::DeadlineReportTitle));
     lines.push_back("");
     lines.push_back(label(TextId::DeadlineStartDay) + ": " + StepDate(request.start));
-    lines.push_back(label(TextId::DeadlineKind) + " " +
-                    label(request.kind == DeadlineStart::Event ? TextId::DeadlineEventKind
-                                                               : TextId::DeadlineDayBeginsKind));
+    lines.push_back(label(TextId::DeadlineKind) + " " + label(DeadlineKindText(request)));
+    if (request.preset != nullptr) {
+        lines.push_back(label(TextId::DeadlinePreset) + " " + DeadlinePresetTitle(*request.preset));
+    }
     lines.push_back(label(TextId::DeadlineLength) + ": " + std::to_string(request.count) + " " +
                     std::string(DeadlineUnitText(request.unit, language)));
-    lines.push_back(label(TextId::DeadlinePlace) + " " + std::string(regionName));
+    if (request.socialLaw) lines.push_back(label(TextId::DeadlineSocialLaw));
+    lines.push_back(
+        label(TextId::DeadlinePlace) + " " +
+        (request.placeName.empty() ? label(TextId::DeadlineNoHolidays) : request.placeName));
     lines.push_back("");
     for (std::string& line : DeadlineResultLines(result, language)) {
         lines.push_back(std::move(line));
@@ -155,9 +240,9 @@ std::vector<std::string> DeadlineReportLines(const DeadlineRequest& request,
 }
 
 std::string DeadlineReportText(const DeadlineRequest& request, const DeadlineResult& result,
-                               std::string_view regionName, Language language) {
+                               Language language) {
     std::string text;
-    for (const std::string& line : DeadlineReportLines(request, result, regionName, language)) {
+    for (const std::string& line : DeadlineReportLines(request, result, language)) {
         text += line;
         text += "\r\n";
     }
@@ -165,8 +250,8 @@ std::string DeadlineReportText(const DeadlineRequest& request, const DeadlineRes
 }
 
 std::string DeadlineReportFileBytes(const DeadlineRequest& request, const DeadlineResult& result,
-                                    std::string_view regionName, Language language) {
-    return ToWindows1252(DeadlineReportText(request, result, regionName, language));
+                                    Language language) {
+    return ToWindows1252(DeadlineReportText(request, result, language));
 }
 
 }  // namespace qw

@@ -16,6 +16,13 @@ std::string SkipReasonText(const SkippedDay& skipped, Language language);
 // One line per step, each naming the paragraph it applies.
 std::vector<std::string> DeadlineStepLines(const DeadlineResult& result, Language language);
 
+// "Fristende:", or "Spätester Zugang:" for a period counted backwards.
+TextId DeadlineEndLabel(const DeadlineResult& result);
+// What the date of the request is: the event, the first day, the day of posting …
+TextId DeadlineKindText(const DeadlineRequest& request);
+// "Berufungsfrist (§ 517 ZPO)"
+std::string DeadlinePresetTitle(const DeadlinePreset& preset);
+
 // The unit's name as the selector and the report show it ("Wochen", "Halbe Monate").
 std::string_view DeadlineUnitText(DeadlineUnit unit, Language language);
 
@@ -23,16 +30,15 @@ std::string_view DeadlineUnitText(DeadlineUnit unit, Language language);
 std::vector<std::string> DeadlineResultLines(const DeadlineResult& result, Language language);
 
 // The report for the clipboard and the text file: inputs, result and explanation.
-// `regionName` is the entry the holidays came from (text 391 when none).
+// The place is the request's (text 391 when it has none).
 std::vector<std::string> DeadlineReportLines(const DeadlineRequest& request,
-                                             const DeadlineResult& result,
-                                             std::string_view regionName, Language language);
+                                             const DeadlineResult& result, Language language);
 
 // The report as one text with CRLF line ends (the clipboard), and as the bytes of a text
 // file (Windows-1252, CRLF, like the other reports).
 std::string DeadlineReportText(const DeadlineRequest& request, const DeadlineResult& result,
-                               std::string_view regionName, Language language);
+                               Language language);
 std::string DeadlineReportFileBytes(const DeadlineRequest& request, const DeadlineResult& result,
-                                    std::string_view regionName, Language language);
+                                    Language language);
 
 }  // namespace qw

@@ -103,6 +103,19 @@ std::string ICalendarUid(Day date, std::string_view name) {
     return FormatDate(date, "yyyymmdd") + "-" + Hex64(Fnv1a(name)) + "@qwdatecalc.example";
 }
 
+std::string ICalendarBegin(std::string_view calendarName, Language language) {
+    std::string out;
+    AddLine(out, "BEGIN:VCALENDAR");
+    AddLine(out, "VERSION:2.0");
+    AddLine(out, "PRODID:-//QW Date Calculator//QW Date Calculator " +
+                     std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "//" +
+                     (language == Language::German ? "DE" : "EN"));
+    AddLine(out, "CALSCALE:GREGORIAN");
+    AddLine(out, "METHOD:PUBLISH");
+    AddLine(out, "X-WR-CALNAME:" + EscapeICalendarText(calendarName));
+    return out;
+}
+
 std::string BuildICalendar(const std::vector<HolidayListRow>& rows, int year, Language language,
                            std::string_view dtstamp) {
     return BuildICalendar(rows, std::to_string(year), language, dtstamp);
@@ -115,16 +128,8 @@ std::string BuildICalendar(const std::vector<HolidayListRow>& rows, std::string_
     const std::string observance = german ? "Gedenk- und Aktionstag" : "Observance";
     std::string out;
     out.reserve(rows.size() * 320 + 256);
-    AddLine(out, "BEGIN:VCALENDAR");
-    AddLine(out, "VERSION:2.0");
-    AddLine(out, "PRODID:-//QW Date Calculator//QW Date Calculator " +
-                     std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "//" +
-                     (german ? "DE" : "EN"));
-    AddLine(out, "CALSCALE:GREGORIAN");
-    AddLine(out, "METHOD:PUBLISH");
-    AddLine(out,
-            "X-WR-CALNAME:" + EscapeICalendarText(std::string(Text(TextId::TabHolidays, language)) +
-                                                  " " + std::string(period)));
+    out += ICalendarBegin(
+        std::string(Text(TextId::TabHolidays, language)) + " " + std::string(period), language);
     for (const HolidayListRow& row : rows) {
         AddLine(out, "BEGIN:VEVENT");
         AddLine(out, "UID:" + ICalendarUid(row.date, row.name));

@@ -22,6 +22,9 @@ std::string BuildICalendar(const std::vector<HolidayListRow>& rows, int year, La
 std::string BuildICalendar(const std::vector<HolidayListRow>& rows, std::string_view period,
                            Language language, std::string_view dtstamp);
 
+// BEGIN:VCALENDAR and the calendar's properties, up to the first event.
+std::string ICalendarBegin(std::string_view calendarName, Language language);
+
 // Escapes TEXT values: backslash, semicolon, comma and line breaks.
 std::string EscapeICalendarText(std::string_view text);
 // Folds one content line (without its CRLF) into lines of at most 75 octets, never inside

@@ -34,6 +34,12 @@ QString UnitKeyOf(DeadlineUnit unit) {
     return QString::fromLatin1(kUnitKeys[0].key);
 }
 
+// Digits only, as the count fields accept them.
+bool IsStoredCount(const QString& text) {
+    return !text.isEmpty() && text.size() <= 9 &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
 // "0" or "1"; anything else leaves `value` as it is.
 void ReadFlag(const QString& stored, bool& value) {
     if (stored == QStringLiteral("0")) value = false;
@@ -57,13 +63,21 @@ void RestoreDeadlineValues(DeadlineTab& tab, const SettingsStore& store,
     };
     if (const auto day = ParseDate(S(read("StartDate")))) inputs.start = Q(ShortDate(*day));
     bool beginning = inputs.kind == DeadlineStart::DayBegins;
+    bool age = inputs.kind == DeadlineStart::Age;
     ReadFlag(read("Beginning"), beginning);
-    inputs.kind = beginning ? DeadlineStart::DayBegins : DeadlineStart::Event;
+    ReadFlag(read("Age"), age);
+    inputs.kind = age         ? DeadlineStart::Age
+                  : beginning ? DeadlineStart::DayBegins
+                              : DeadlineStart::Event;
+    ReadFlag(read("Posted"), inputs.posted);
+    ReadFlag(read("SocialLaw"), inputs.socialLaw);
+    ReadFlag(read("Before"), inputs.before);
+    ReadFlag(read("YearEnd"), inputs.yearEnd);
+    inputs.preset = read("Preset");  // an unknown key leaves the selector at no preset
+    const QString reminder = read("ReminderDays");
+    if (IsStoredCount(reminder) || reminder.isEmpty()) inputs.reminderDays = reminder;
     const QString count = read("Count");
-    if (!count.isEmpty() && count.size() <= 9 &&
-        std::all_of(count.begin(), count.end(), [](QChar c) { return c.isDigit(); })) {
-        inputs.count = count;
-    }
+    if (IsStoredCount(count)) inputs.count = count;
     const QString unit = read("Unit");
     for (const UnitKey& entry : kUnitKeys) {
         if (unit == QString::fromLatin1(entry.key)) inputs.unit = entry.unit;
@@ -90,7 +104,15 @@ void StoreDeadlineValues(const DeadlineTab& tab, bool saveValues, SettingsStore&
     write("Count", inputs.count);
     write("Unit", UnitKeyOf(inputs.unit));
     write("Region", inputs.region ? Q(law::RegionOf(*inputs.region).code) : QStringLiteral("-"));
-    write("Shift", inputs.shift ? QStringLiteral("1") : QStringLiteral("0"));
+    const auto flag = [](bool set) { return set ? QStringLiteral("1") : QStringLiteral("0"); };
+    write("Shift", flag(inputs.shift));
+    write("Age", flag(inputs.kind == DeadlineStart::Age));
+    write("Posted", flag(inputs.posted));
+    write("SocialLaw", flag(inputs.socialLaw));
+    write("Before", flag(inputs.before));
+    write("YearEnd", flag(inputs.yearEnd));
+    write("Preset", inputs.preset);
+    write("ReminderDays", inputs.reminderDays);
 }
 
 }  // namespace qw::gui

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <variant>
 
 #include "engine/deadline/deadline.h"
 #include "engine/holidays/law/law_regions.h"
@@ -32,6 +33,12 @@ struct DeadlineInputs {
     DeadlineUnit unit = DeadlineUnit::Days;
     std::optional<law::RegionId> region;  // none: Saturdays and Sundays only
     bool shift = true;
+    bool posted = false;
+    bool socialLaw = false;
+    bool before = false;
+    bool yearEnd = false;
+    QString preset;        // the key of a preset, empty for none
+    QString reminderDays;  // empty: the usual week, dropped for shorter periods
 };
 
 class DeadlineTab : public QWidget {
@@ -45,8 +52,8 @@ class DeadlineTab : public QWidget {
     DeadlineInputs Inputs() const;
     void SetInputs(const DeadlineInputs& inputs);
 
-    // Reads the controls and shows the result; bad input gets a message box and the last
-    // result stays.
+    // Reads the controls and shows the result; bad input gets a message box and clears
+    // the result, so nothing stale can be copied, saved or put in a calendar.
     void Calculate();
 
   signals:
@@ -59,9 +66,18 @@ class DeadlineTab : public QWidget {
 
   private:
     void FillRegionSelector();
+    void FillPresetSelector();
     void ShowResult();
+    void ClearResult();
     void CopyToClipboard();
     void SaveToFile();
+    void SaveCalendarEntry();
+    // The request the controls describe, or a message for the user and the field to fix.
+    struct Refusal {
+        QString message;
+        QWidget* field;
+    };
+    std::variant<DeadlineRequest, Refusal> ReadRequest(const DeadlineInputs& inputs);
 
     SaveDialogMemory& saveMemory_;
     QLabel* lblDeadlineStart = nullptr;
@@ -69,6 +85,16 @@ class DeadlineTab : public QWidget {
     QPushButton* imgDeadlineStart = nullptr;
     QRadioButton* optEventDay = nullptr;
     QRadioButton* optDayBegins = nullptr;
+    QRadioButton* optAge = nullptr;
+    QCheckBox* chkPosted = nullptr;
+    QCheckBox* chkSocialLaw = nullptr;
+    QCheckBox* chkBefore = nullptr;
+    QCheckBox* chkYearEnd = nullptr;
+    QLabel* lblDeadlinePreset = nullptr;
+    QComboBox* cboDeadlinePreset = nullptr;
+    QLabel* lblReminderDays = nullptr;
+    FilteredLineEdit* txtReminderDays = nullptr;
+    QPushButton* cmdDeadlineIcs = nullptr;
     QLabel* lblDeadlineLength = nullptr;
     FilteredLineEdit* txtDeadlineCount = nullptr;
     QComboBox* cboDeadlineUnit = nullptr;
@@ -82,6 +108,10 @@ class DeadlineTab : public QWidget {
     QLabel* lblDeadlineEnd = nullptr;
     QLineEdit* txtDeadlineEnd = nullptr;
     QLabel* lblDeadlineMoved = nullptr;
+    QLabel* lblDeadlineReceived = nullptr;
+    QLineEdit* txtDeadlineReceived = nullptr;
+    QLabel* lblDeadlineReminder = nullptr;
+    QLineEdit* txtDeadlineReminder = nullptr;
     QLabel* lblDeadlineExplanation = nullptr;
     QPlainTextEdit* txtDeadlineSteps = nullptr;
 
@@ -89,7 +119,6 @@ class DeadlineTab : public QWidget {
     struct Shown {
         DeadlineRequest request;
         DeadlineResult result;
-        std::optional<law::RegionId> region;
     };
     std::optional<Shown> shown_;
 };
