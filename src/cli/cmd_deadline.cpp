@@ -1,6 +1,7 @@
 // qwdatecalc-cli deadline: the end of a legal period (§§ 187-193 BGB, § 222 ZPO), notices by
 // post, periods counted back, limitation to the year end, presets and a calendar entry.
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <memory>
@@ -84,11 +85,11 @@ const char* UnitOptionName(DeadlineUnit unit) {
     return kUnitOptions[0].name;
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
+// `none` in any case.
+bool IsNoPlace(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text == kNoPlace;
 }
 
 int ListPresets(const CliEnv& env, bool json) {
@@ -223,7 +224,7 @@ DeadlineRequest RequestOf(const DeadlineArgs& args, Language language) {
 HolidayLookup PlaceOf(const DeadlineArgs& args, DeadlineRequest& request, Language language) {
     law::RegionId region = law::RegionId::AllStates;
     if (args.state) {
-        if (SameIgnoringCase(*args.state, kNoPlace)) return {};
+        if (IsNoPlace(*args.state)) return {};
         const auto found = law::FindRegion(*args.state);
         if (args.state->empty() || !found) {
             throw BadInput(TextS(TextId::DeadlineUnknownRegion, language) + " \"" + *args.state +

@@ -135,6 +135,18 @@ void NamePlace(const DeadlineRequest& request, std::vector<DeadlineStep>& steps)
     steps.push_back(Step(Rule::PlaceHolidays, 0));
 }
 
+// `day`, or the first working day after it, with a step `skip` for each day passed over.
+Day FirstWorkdayFrom(Day day, const HolidayLookup& holidays, Rule skip,
+                     std::vector<SkippedDay>& skipped, std::vector<DeadlineStep>& steps) {
+    SkippedDay why;
+    while (!IsDeadlineWorkday(day, holidays, &why)) {
+        steps.push_back(Step(skip, day, 0, 0, skipped.size()));
+        skipped.push_back(std::move(why));
+        day = CheckedDay(day + 1);
+    }
+    return day;
+}
+
 // The deemed receipt of a posted notice (§ 122 (2) AO and its twins), moved off a
 // Saturday, Sunday or holiday unless the social-law rule keeps it.
 Day ReceiptDay(const DeadlineRequest& request, const HolidayLookup& holidays,
@@ -150,12 +162,7 @@ Day ReceiptDay(const DeadlineRequest& request, const HolidayLookup& holidays,
     }
     // BFH, 14.10.2003, IX R 68/98: § 108 (3) AO moves the deemed day.
     NamePlace(request, steps);
-    SkippedDay why;
-    while (!IsDeadlineWorkday(day, holidays, &why)) {
-        steps.push_back(Step(Rule::PostedNotAWorkday, day, 0, 0, result.receiptSkipped.size()));
-        result.receiptSkipped.push_back(std::move(why));
-        day = CheckedDay(day + 1);
-    }
+    day = FirstWorkdayFrom(day, holidays, Rule::PostedNotAWorkday, result.receiptSkipped, steps);
     steps.push_back(Step(Rule::PostedMoved, day));
     return day;
 }
@@ -272,12 +279,7 @@ DeadlineResult CalculateDeadline(const DeadlineRequest& request, const HolidayLo
         steps.push_back(Step(Rule::ShiftNotApplied, end));
     } else {
         NamePlace(request, steps);
-        SkippedDay why;
-        while (!IsDeadlineWorkday(end, holidays, &why)) {
-            steps.push_back(Step(Rule::NotAWorkday, end, 0, 0, result.skipped.size()));
-            result.skipped.push_back(std::move(why));
-            end = CheckedDay(end + 1);
-        }
+        end = FirstWorkdayFrom(end, holidays, Rule::NotAWorkday, result.skipped, steps);
         steps.push_back(Step(result.skipped.empty() ? Rule::EndIsWorkday : Rule::NextWorkday, end));
     }
     result.end = end;
