@@ -1,5 +1,6 @@
 #include "gui/common/picture_icons.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -187,8 +188,29 @@ QIcon MakePictureIcon(PictureIcon kind) {
     return QIcon(pixmap);
 }
 
+namespace {
+
+// A picture button has no text, so a screen reader announces its tool tip, which follows
+// the interface language.
+class ToolTipAsAccessibleName : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ToolTipChange) {
+            auto* widget = static_cast<QWidget*>(watched);
+            widget->setAccessibleName(widget->toolTip());
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 QPushButton* MakePictureButton(QWidget* parent, const char* objectName, PictureIcon kind) {
     auto* button = new QPushButton(parent);
+    button->installEventFilter(new ToolTipAsAccessibleName(button));
     button->setObjectName(QLatin1String(objectName));
     button->setIcon(MakePictureIcon(kind));
     button->setIconSize(QSize(20, 20));
