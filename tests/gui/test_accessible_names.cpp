@@ -1,7 +1,9 @@
 // What a screen reader announces for the buttons that show only a picture.
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include "gui/main_window_fixture.h"
@@ -43,6 +45,35 @@ class TestAccessibleNames : public QObject {
                      language == qw::Language::German ? QStringLiteral("zur Zwischenablage")
                                                       : QStringLiteral("to clipboard"));
         }
+    }
+
+    void resultFieldsAreNamedByTheirLabels() {
+        SetAppLanguage(qw::Language::German);
+        Started started;
+        QVERIFY(started.ok);
+        const char* const fields[] = {"txtJahre",
+                                      "txtErgebnis",
+                                      "txtStunden",
+                                      "txtMinuten",
+                                      "txtMonate",
+                                      "txtWeeks",
+                                      "txtQuarters",
+                                      "txtHierarchical",
+                                      "txtWorkdays",
+                                      "txtCalendarWeeks",
+                                      "txtCountSaturdays",
+                                      "txtCountSundays",
+                                      "txtFeiertageErgebnis",
+                                      "txtBridgingDaysResult"};
+        QSet<QString> names;
+        for (const char* name : fields) {
+            const QString announced = AnnouncedName(Find<QLineEdit>(started.window.get(), name));
+            QVERIFY2(!announced.isEmpty() && announced != QStringLiteral("Ergebnis"), name);
+            names.insert(announced);
+        }
+        QCOMPARE(names.size(), static_cast<qsizetype>(std::size(fields)));
+        QCOMPARE(AnnouncedName(Find<QLineEdit>(started.window.get(), "txtWorkdays")),
+                 QStringLiteral("Arbeitstage"));
     }
 };
 

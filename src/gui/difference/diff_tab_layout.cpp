@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "engine/holidays/law/law_regions.h"
 #include "engine/holidays/state_names.h"
@@ -124,6 +125,23 @@ void DiffTab::BuildControls() {
     lblCountSundays = Label(fraResult, "lblCountSundays");
     lblFeiertage = Label(fraResult, "lblFeiertage");
     lblBridgingdays = Label(fraResult, "lblBridgingdays");
+    // Each result is announced by its label, not only by the frame's title.
+    const std::pair<QLabel*, QLineEdit*> namedResults[] = {
+        {lblResultYears, txtJahre},
+        {lblResultDays, txtErgebnis},
+        {lblResultHours, txtStunden},
+        {lblResultMinutes, txtMinuten},
+        {lblDiffMonths, txtMonate},
+        {lblDiffWeeks, txtWeeks},
+        {lblDiffQuartals, txtQuarters},
+        {lblHierarchical, txtHierarchical},
+        {lblWorkdays, txtWorkdays},
+        {lblCalendarWeeks, txtCalendarWeeks},
+        {lblCountSaturdays, txtCountSaturdays},
+        {lblCountSundays, txtCountSundays},
+        {lblFeiertage, txtFeiertageErgebnis},
+        {lblBridgingdays, txtBridgingDaysResult}};
+    for (const auto& [label, field] : namedResults) label->setBuddy(field);
     cmdDiffToClipboard = MakePictureButton(fraResult, "cmdDiffToClipboard", PictureIcon::Clipboard);
     cmdSaveDiffValues = MakePictureButton(fraResult, "cmdSaveDiffValues", PictureIcon::Save);
     cmdShowInCalendar =
