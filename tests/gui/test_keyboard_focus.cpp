@@ -128,6 +128,15 @@ class TestKeyboardFocus : public QObject {
         QCOMPARE(cboUnit->currentText(), QStringLiteral("Wochen"));
         QVERIFY(HasKeyboardFocus(cboUnit));
         QVERIFY(!Find<QCheckBox>(&tab, "chkPMInWorkdays")->isEnabled());
+
+        // Tab in the open list closes it and goes on; Shift+Tab comes back.
+        QVERIFY(TabInto(cboUnit));
+        QVERIFY(cboUnit->view()->isVisible());
+        QVERIFY(Press(Qt::Key_Tab));
+        QTRY_VERIFY(!cboUnit->view()->isVisible());
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY(next != nullptr && next != cboUnit && next != cboUnit->view());
+        QCOMPARE(cboUnit->currentText(), QStringLiteral("Wochen"));
     }
 
     // Tab walks the controls in the order they stand on the screen and passes over the

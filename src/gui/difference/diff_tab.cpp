@@ -1,5 +1,6 @@
 #include "gui/difference/diff_tab.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -125,6 +126,8 @@ void DiffTab::ConnectEvents() {
     connect(cmdShowAllSelectedHolidays, &QPushButton::clicked, this, [this] {
         emit showAllSelectedHolidaysRequested(cboHolidayRestriction->currentText());
     });
+    // The list first: asking for it creates it, which must not reach the filter below.
+    cboUnit->view()->installEventFilter(this);
     for (QComboBox* box : {cboUnit, cboHolidayRestriction}) box->installEventFilter(this);
 }
 
@@ -545,6 +548,16 @@ void DiffTab::ShowRangeInCalendar() {
 }
 
 bool DiffTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cboUnit->view() && event->type() == QEvent::KeyPress) {
+        // The unit list opens when Tab reaches it; Tab in the open list closes it and goes
+        // on, so the keyboard is never caught in it.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            cboUnit->hidePopup();
+            focusNextPrevChild(key == Qt::Key_Tab);
+            return true;
+        }
+    }
     auto* box = qobject_cast<QComboBox*>(watched);
     if (box == nullptr) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
