@@ -77,8 +77,11 @@ class TestBadInput : public QObject {
                                       << "Bitte Zahlen eingeben!";
             QTest::newRow("empty") << mode << ""
                                    << "Bitte Zahlen eingeben!";
-            QTest::newRow("beyond the range") << mode << "99999999999999999999"
-                                              << "Error";
+            // "Error", then the limit the target crossed.
+            QTest::newRow("beyond the range")
+                << mode << "99999999999999999999"
+                << (mode == 1 ? "Error\nDas Ergebnis läge nach dem 31.12.9999, dem letzten Datum."
+                              : "Error\nDas Ergebnis läge vor dem 01.01.0100, dem ersten Datum.");
         }
     }
     void pastedCountsAreRefused() {
