@@ -154,7 +154,7 @@ TEST(CliFiles, ALinkPlantedByAnotherUserInAStickyFolderIsRefused) {
 
 // The large export whose writing the signal tests interrupt.
 const std::vector<std::string> kLargeExport = {"--lang",   "en",         "--today", "01.01.2024",
-                                               "holidays", "5000..9999", "--ics"};
+                                               "holidays", "8000..9999", "--ics"};
 
 // Starts the built program on `args` with its output thrown away; returns its process id.
 pid_t Spawn(std::vector<std::string> args, const fs::path& errFile) {
