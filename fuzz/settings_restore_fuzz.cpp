@@ -1,6 +1,7 @@
 // Any bytes as the user's settings file, through the settings layer and the controls it
-// restores into: restoring takes what it can or reports the broken value (never crashes or
-// hangs), and what the program writes back always restores cleanly. The window is built
+// restores into: restoring takes what it can and gives a broken value its default with a
+// warning (never crashes or hangs), and what the program writes back always restores
+// cleanly. The window is built
 // once; each input costs one read, one restore and one write of the file.
 #include <QApplication>
 #include <QByteArray>
@@ -60,17 +61,15 @@ void WriteSettingsFile(const QString& fileName, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// True when the restore went through; false when it reported a broken value.
+// True when every value was taken; false when a broken one was replaced by its default.
 bool Restore(qw::gui::DiffTab& tab) {
     const qw::gui::SettingsStore store;
-    try {
-        qw::gui::RestoreDiffValues(tab, store);
-        qw::gui::RestoreOptions(tab, store);
-        return true;
-    } catch (const qw::gui::SettingConversionError&) {
-    } catch (const qw::gui::SettingValueError&) {
-    }
-    return false;
+    QList<qw::gui::SettingProblem> problems;
+    qw::gui::RestoreDiffValues(tab, store, problems);
+    qw::gui::RestoreOptions(tab, store, problems);
+    // The warning is built for every input, control characters and all.
+    if (!problems.isEmpty() && qw::gui::SettingProblemsText(problems).isEmpty()) std::abort();
+    return problems.isEmpty();
 }
 
 void WriteBack(const qw::gui::DiffTab& tab) {

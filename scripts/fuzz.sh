@@ -22,14 +22,16 @@ for t in "${targets[@]}"; do
     name=${t%_fuzz}
     corpus=build-fuzz/corpus/$name
     findings=fuzz/findings/$name
-    mkdir -p "$corpus" "$findings"
+    # Seeds (fuzz/seeds/<name>: inputs with every option) and regressions are read, never
+    # written; new inputs go to the corpus of the build tree.
+    mkdir -p "$corpus" "$findings" fuzz/regressions/"$name" fuzz/seeds/"$name"
     echo "== $t for ${seconds}s"
     # Settings files and command lines of several kilobytes are fair game from the first input
     # (libFuzzer would otherwise grow the length limit slowly from a few bytes).
     if ! QT_QPA_PLATFORM=offscreen ./build-fuzz/fuzz/"$t" -max_total_time="$seconds" -max_len=16384 \
         -len_control=0 \
         -artifact_prefix="$findings/" -print_final_stats=1 \
-        "$corpus" fuzz/regressions/"$name" 2>&1 | grep -aE '^#[0-9]+[[:space:]]+DONE|^stat::|^==|ERROR' ; then
+        "$corpus" fuzz/regressions/"$name" fuzz/seeds/"$name" 2>&1 | grep -aE '^#[0-9]+[[:space:]]+DONE|^stat::|^==|ERROR' ; then
         status=1
     fi
 done

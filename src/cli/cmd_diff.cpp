@@ -231,6 +231,7 @@ int RunDiff(const DiffArgs& a, const CliEnv& env) {
     }
     if (r.outcome == DiffOutcome::Failed) {
         env.err << "Error\n";
+        if (r.crossedLimit) env.err << Text(*r.crossedLimit, env.language) << "\n";
         return kExitFailed;
     }
 

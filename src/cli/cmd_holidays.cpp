@@ -12,6 +12,7 @@
 
 #include "cli/cli.h"
 #include "cli/date_argument.h"
+#include "cli/terminal_text.h"
 #include "engine/holidayviews/holiday_list.h"
 #include "engine/holidayviews/holiday_list_export.h"
 #include "engine/holidayviews/icalendar_export.h"
@@ -112,6 +113,11 @@ int RunHolidays(const CliEnv& env, const HolidaysOptions& options) {
             throw BadInput(files::WriteFailureMessage(
                 "", files::WriteFailure{files::WriteFailure::Kind::System, ENOENT}, env.language));
         }
+        // "--txt --json" would otherwise write a file named "--json" and skip the JSON.
+        if (file->Given() && file->path.size() > 1 && file->path.front() == '-') {
+            throw BadInput(TextS(TextId::FileNameLooksLikeOption, env.language) + " " + file->path +
+                           " (./" + file->path + ")");
+        }
     }
     if (options.hol.Given() || options.txt.Given() || options.ics.Given()) {
         // One file holds every year of a range.
@@ -139,9 +145,18 @@ int RunHolidays(const CliEnv& env, const HolidaysOptions& options) {
             stdoutBytes = std::move(printed->bytes);
             outputs.erase(printed);
         }
-        if (const auto failed = files::WriteFiles(outputs)) {
-            env.err << files::WriteFailureMessage(outputs[failed->index].path, failed->failure,
-                                                  env.language)
+        std::vector<std::string> backups;
+        const auto failed = files::WriteFiles(outputs, &backups);
+        // A backup of a killed run is the only copy of a file's old content: name it.
+        std::sort(backups.begin(), backups.end());
+        backups.erase(std::unique(backups.begin(), backups.end()), backups.end());
+        for (const std::string& backup : backups) {
+            env.err << Text(TextId::StaleBackupFound, env.language) << " "
+                    << EscapedForTerminal(backup) << "\n";
+        }
+        if (failed) {
+            env.err << EscapedForTerminal(files::WriteFailureMessage(outputs[failed->index].path,
+                                                                     failed->failure, env.language))
                     << "\n";
             return kExitFailed;
         }
@@ -172,8 +187,10 @@ int RunHolidays(const CliEnv& env, const HolidaysOptions& options) {
 
 int ParseYearArgument(const std::string& text, Language language) {
     int year = 0;
-    const bool digitsOnly =
-        !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    // At most four digits, as the year field of the window takes: "02024" is refused whole
+    // rather than read as another year, "0999" is 999.
+    const bool digitsOnly = !text.empty() && text.size() <= 4 &&
+                            text.find_first_not_of("0123456789") == std::string::npos;
     const char* end = text.data() + text.size();
     if (!digitsOnly || std::from_chars(text.data(), end, year).ptr != end ||
         !IsHolidayListYear(year)) {

@@ -19,8 +19,12 @@ struct PlanArgs {
     std::string year;
     std::string days;
     std::string state;
+    CLI::Option* stateOption = nullptr;
     bool law = false;
     bool json = false;
+
+    // Given, even with an empty value: `--state ""` is a bad entry, not the default one.
+    bool StateGiven() const { return stateOption->count() > 0; }
 };
 
 // The rules, the entry's name for the report and what JSON calls the state.
@@ -55,7 +59,7 @@ nlohmann::ordered_json RunJson(const PlannedRun& run) {
 ChosenEntry ChooseEntry(const PlanArgs& a, Language language) {
     if (a.law) {
         const auto region =
-            a.state.empty() ? std::optional(law::RegionId::AllStates) : law::FindRegion(a.state);
+            !a.StateGiven() ? std::optional(law::RegionId::AllStates) : law::FindRegion(a.state);
         if (!region) {
             throw BadInput(TextS(TextId::PlanUnknownEntry, language) + " \"" + a.state +
                            "\" (qwdatecalc-cli states --law)");
@@ -64,7 +68,7 @@ ChosenEntry ChooseEntry(const PlanArgs& a, Language language) {
         return {LawRules(*region), std::string(r.name), std::string(r.code)};
     }
     const StateId state =
-        a.state.empty()
+        !a.StateGiven()
             ? StateId::AllUniform
             : StateArgumentOrThrow(
                   a.state, TextS(TextId::PlanUnknownEntry, language) + " \"" + a.state + "\"",
@@ -113,9 +117,10 @@ void RegisterPlanCommand(CLI::App& app, std::vector<Command>& commands) {
         "plan", "Where N days of leave give the most days off in a year, and the best single runs");
     plan->add_option("YEAR", args->year, "The year, 100 to 9999")->required();
     plan->add_option("--days", args->days, "Days of leave, 0 to 60")->required();
-    plan->add_option("--state", args->state,
-                     "The holiday selector entry as for diff (default: the first entry); with "
-                     "--law a code (DE-BY), state code (BY) or name");
+    args->stateOption =
+        plan->add_option("--state", args->state,
+                         "The holiday selector entry as for diff (default: the first entry); with "
+                         "--law a code (DE-BY), state code (BY) or name");
     plan->add_flag("--law", args->law, "Holidays by year under each state's law");
     plan->add_flag("--json", args->json, "Print one JSON object");
     commands.push_back({plan, [args](const CliEnv& env) { return RunPlan(*args, env); }});

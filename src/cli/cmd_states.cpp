@@ -50,12 +50,14 @@ int PrintStates(const CliEnv& env, bool lawByYear, bool json) {
 struct StateHolidaysArgs {
     std::string state;
     std::string year;
+    CLI::Option* yearOption = nullptr;  // given, even empty: "" is a bad year, not today's
     bool law = false;
     bool json = false;
 };
 
 int PrintStateHolidays(const CliEnv& env, const StateHolidaysArgs& a) {
-    const int year = a.year.empty() ? YearOf(env.today) : ParseYearArgument(a.year, env.language);
+    const int year =
+        a.yearOption->count() == 0 ? YearOf(env.today) : ParseYearArgument(a.year, env.language);
     std::vector<ListedStateHoliday> listed;
     std::string shownName;
     if (a.law) {
@@ -128,7 +130,8 @@ void RegisterStatesCommands(CLI::App& app, std::vector<Command>& commands) {
                      "An entry of `states` (any case), BY or DE-BY; with --law a code, state "
                      "code or name")
         ->required();
-    holidays->add_option("YEAR", options->year, "The year, 100 to 9999 (default: today's)");
+    options->yearOption =
+        holidays->add_option("YEAR", options->year, "The year, 100 to 9999 (default: today's)");
     holidays->add_flag("--law", options->law, "Holidays by year under each state's law");
     holidays->add_flag("--json", options->json, "Print one JSON object");
     commands.push_back(

@@ -9,8 +9,10 @@
 #include "cli/date_argument.h"
 #include "cli/fd_output.h"
 #include "cli/help_formatter.h"
+#include "cli/terminal_text.h"
 #include "cli/usage_error.h"
 #include "engine/core/version.h"
+#include "files/write_failure_text.h"
 
 namespace qw::cli {
 namespace {
@@ -91,7 +93,7 @@ int ParseAndRun(const std::vector<std::string>& args, std::ostream& out, std::os
         return kExitOk;
     } catch (const CLI::ParseError& e) {
         const Language language = LanguageOfArguments(args, LanguageFromEnvironment());
-        err << "qwdatecalc-cli: " << UsageErrorText(e, app, language) << "\n";
+        err << "qwdatecalc-cli: " << EscapedForTerminal(UsageErrorText(e, app, language)) << "\n";
         return kExitBadInput;
     }
 
@@ -108,7 +110,8 @@ int ParseAndRun(const std::vector<std::string>& args, std::ostream& out, std::os
     if (todayOption->count() > 0) {
         const auto parsed = ParseDateArgument(todayText);
         if (!parsed) {
-            err << Text(kNotADateText, *language) << ": --today " << todayText << "\n";
+            err << Text(kNotADateText, *language) << ": --today " << EscapedForTerminal(todayText)
+                << "\n";
             return kExitBadInput;
         }
         today = *parsed;
@@ -120,7 +123,7 @@ int ParseAndRun(const std::vector<std::string>& args, std::ostream& out, std::os
             try {
                 return command.action(env);
             } catch (const BadInput& e) {
-                err << e.what() << "\n";
+                err << EscapedForTerminal(e.what()) << "\n";
                 return kExitBadInput;
             } catch (const std::exception&) {
                 err << "Error\n";
@@ -143,7 +146,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (out) return status;
     const auto* fdOutput = dynamic_cast<const FdOutputBuffer*>(out.rdbuf());
     const int error = fdOutput != nullptr && fdOutput->Error() != 0 ? fdOutput->Error() : EIO;
-    err << Text(kOutputFailedText, language) << " " << std::strerror(error) << "\n";
+    err << Text(kOutputFailedText, language) << " " << files::SystemReason(error, language) << "\n";
     return status == kExitOk ? kExitFailed : status;
 }
 

@@ -6,8 +6,9 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <random>
 #include <utility>
+
+#include "files/interrupt_guard.h"
 
 namespace qw::files {
 namespace {
@@ -21,40 +22,45 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+// The kernel's rule for links in a sticky folder that everybody may write (/tmp): a link
+// there is followed only when it belongs to this user or to the folder's owner. Another
+// user may plant a link there to make someone else's write land on a file of their choice;
+// since the writer follows links itself, it keeps the rule itself.
+bool MayFollow(const std::string& link, const struct stat& linkStat) {
+    struct stat folder {};
+    if (::stat(FolderOf(link).c_str(), &folder) != 0) return true;  // found missing later
+    if ((folder.st_mode & S_ISVTX) == 0 || (folder.st_mode & S_IWOTH) == 0) return true;
+    return linkStat.st_uid == ::geteuid() || linkStat.st_uid == folder.st_uid;
+}
+
 // The final target of a chain of symbolic links; the path itself when it is none. A link
 // that points nowhere yields the path the new file will get.
-std::optional<std::string> FollowLinks(std::string path, int* error) {
+std::optional<std::string> FollowLinks(std::string path, WriteFailure* failure) {
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        if (!MayFollow(path, st)) {
+            *failure = {WriteFailure::Kind::ForeignLink, EACCES};
+            return std::nullopt;
+        }
         std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
         const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
         if (n < 0) {
-            *error = errno;
+            *failure = {WriteFailure::Kind::System, errno};
             return std::nullopt;
         }
         link.resize(static_cast<std::size_t>(n));
         path = link.starts_with('/') ? link : FolderOf(path).append("/").append(link);
     }
-    *error = ELOOP;
+    *failure = {WriteFailure::Kind::System, ELOOP};
     return std::nullopt;
 }
 
-// ".qw" and six random characters: short enough for a folder whose longest name is taken.
-std::string TempName(const std::string& folder) {
-    static constexpr char kChars[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    thread_local std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kChars - 2);
-    std::string name = folder + "/.qw";
-    for (int i = 0; i < 6; ++i) name += kChars[pick(random)];
-    return name;
-}
-
-// A new file with a fresh temporary name in `folder`; -1 with errno on failure.
-int CreateTemp(const std::string& folder, mode_t mode, std::string* name) {
+// A new file with a fresh temporary name in `folder`; -1 with errno on failure. The name
+// carries the process id, so a run after a crash can tell it from a live one.
+int CreateTemp(const std::string& folder, mode_t mode, const char* suffix, std::string* name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *name = TempName(folder);
+        *name = TemporaryName(folder, suffix);
         const int fd =
             ::open(name->c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
@@ -100,7 +106,8 @@ FileWriter::FileWriter(FileWriter&& other) noexcept
       inPlace_(other.inPlace_),
       created_(other.created_),
       size_(other.size_),
-      failure_(other.failure_) {
+      failure_(other.failure_),
+      staleBackups_(std::move(other.staleBackups_)) {
     other.staging_.clear();
 }
 
@@ -116,10 +123,11 @@ bool FileWriter::FailErrno() {
 
 bool FileWriter::Open() {
     if (path_.empty()) return Fail(WriteFailure::Kind::System, ENOENT);
-    int error = 0;
-    const auto target = FollowLinks(path_, &error);
-    if (!target) return Fail(WriteFailure::Kind::System, error);
+    WriteFailure linkFailure;
+    const auto target = FollowLinks(path_, &linkFailure);
+    if (!target) return Fail(linkFailure.kind, linkFailure.error);
     target_ = *target;
+    staleBackups_ = RemoveStaleTemporaryFiles(FolderOf(target_));
 
     struct stat st {};
     if (::lstat(target_.c_str(), &st) != 0) {
@@ -172,10 +180,12 @@ bool FileWriter::Open() {
 bool FileWriter::OpenStaging(bool replace, mode_t mode) {
     const std::string folder = FolderOf(target_);
     std::string name;
-    stagingFd_ = CreateTemp(folder, mode, &name);
+    // Created and remembered at once, so an interrupt between the two leaves nothing.
+    const HeldSignals held;
+    stagingFd_ = CreateTemp(folder, mode, "tmp", &name);
     if (stagingFd_ < 0 && !replace) {
         const char* tmp = std::getenv("TMPDIR");
-        stagingFd_ = CreateTemp(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp", mode, &name);
+        stagingFd_ = CreateTemp(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp", mode, "tmp", &name);
     }
     if (stagingFd_ < 0) {
         // A new file (or a replacement) needs this folder; an in-place write needs it not.
@@ -184,6 +194,7 @@ bool FileWriter::OpenStaging(bool replace, mode_t mode) {
     }
     if (replace) {
         staging_ = name;
+        RememberTemporaryFile(staging_);
     } else {
         ::unlink(name.c_str());
     }
@@ -210,26 +221,68 @@ bool FileWriter::Finish() {
     return true;
 }
 
-bool FileWriter::CopyStagingIntoTarget() {
+namespace {
+
+// Copies `size` bytes from one descriptor to another at the same offsets, then cuts the
+// destination to that size and flushes it.
+bool CopyBytes(int from, int to, off_t size) {
     char buffer[1 << 16];
     off_t offset = 0;
-    while (offset < size_) {
-        const ssize_t n = ::pread(stagingFd_, buffer, sizeof buffer, offset);
+    while (offset < size) {
+        const ssize_t n = ::pread(from, buffer, sizeof buffer, offset);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
-        if (!WriteAll(targetFd_, buffer, static_cast<std::size_t>(n), offset)) return false;
+        if (!WriteAll(to, buffer, static_cast<std::size_t>(n), offset)) return false;
         offset += n;
     }
-    return ::ftruncate(targetFd_, size_) == 0 && ::fsync(targetFd_) == 0;
+    return ::ftruncate(to, size) == 0 && ::fsync(to) == 0;
+}
+
+}  // namespace
+
+// The old content goes to a backup beside the file first: a crash or SIGKILL in the middle
+// of the copy leaves it there (the next run names it); a failed copy is undone from it.
+// A folder that takes no new files gets no backup; the copy then runs without one.
+bool FileWriter::CopyStagingIntoTarget() {
+    std::string backup;
+    int backupFd = -1;
+    off_t oldSize = 0;
+    const int readFd = ::open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    struct stat target {
+    }, opened{};
+    if (readFd >= 0 && ::fstat(targetFd_, &target) == 0 && ::fstat(readFd, &opened) == 0 &&
+        opened.st_ino == target.st_ino && opened.st_dev == target.st_dev) {
+        oldSize = opened.st_size;
+        backupFd = CreateTemp(FolderOf(target_), 0600, "bak", &backup);
+        if (backupFd >= 0 && !CopyBytes(readFd, backupFd, oldSize)) {
+            CloseFd(backupFd);
+            ::unlink(backup.c_str());
+        }
+    }
+    if (readFd >= 0) ::close(readFd);
+
+    const bool copied = CopyBytes(stagingFd_, targetFd_, size_);
+    const int error = errno;
+    bool keepBackup = false;
+    if (!copied && backupFd >= 0) keepBackup = !CopyBytes(backupFd, targetFd_, oldSize);
+    if (backupFd >= 0) {
+        ::close(backupFd);
+        if (!keepBackup) ::unlink(backup.c_str());
+    }
+    errno = error;
+    return copied;
 }
 
 bool FileWriter::Commit() {
     if (stagingFd_ < 0) return false;
     if (inPlace_) {
+        // An interrupt waits until the target holds the new content or the old one again.
+        const HeldSignals held;
         if (!CopyStagingIntoTarget()) return FailErrno();
     } else {
         if (::close(std::exchange(stagingFd_, -1)) != 0) return FailErrno();
         if (::rename(staging_.c_str(), target_.c_str()) != 0) return FailErrno();
+        ForgetTemporaryFile(staging_);
         staging_.clear();
         created_ = !exists_;
     }
@@ -241,7 +294,10 @@ bool FileWriter::Commit() {
 void FileWriter::Discard() {
     CloseFd(stagingFd_);
     CloseFd(targetFd_);
-    if (!staging_.empty()) ::unlink(staging_.c_str());
+    if (!staging_.empty()) {
+        ::unlink(staging_.c_str());
+        ForgetTemporaryFile(staging_);
+    }
     staging_.clear();
 }
 
@@ -253,15 +309,21 @@ std::optional<WriteFailure> WriteFile(const std::string& path, std::string_view 
     return writer.Failure();
 }
 
-std::optional<FilesFailure> WriteFiles(const std::vector<FileContent>& files) {
+std::optional<FilesFailure> WriteFiles(const std::vector<FileContent>& files,
+                                       std::vector<std::string>* staleBackups) {
     std::vector<FileWriter> writers;
     writers.reserve(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         FileWriter& writer = writers.emplace_back(files[i].path);
-        if (!(writer.Open() && writer.Write(files[i].bytes) && writer.Finish())) {
-            return FilesFailure{i, writer.Failure()};
+        const bool staged = writer.Open() && writer.Write(files[i].bytes) && writer.Finish();
+        if (staleBackups != nullptr) {
+            staleBackups->insert(staleBackups->end(), writer.StaleBackups().begin(),
+                                 writer.StaleBackups().end());
         }
+        if (!staged) return FilesFailure{i, writer.Failure()};
     }
+    // An interrupt waits until every file is in place, or none: all or none holds for it too.
+    const HeldSignals held;
     for (std::size_t i = 0; i < writers.size(); ++i) {
         if (writers[i].Commit()) continue;
         for (std::size_t j = 0; j < i; ++j) {

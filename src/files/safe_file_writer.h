@@ -1,7 +1,9 @@
 #pragma once
 // Writes a file the user named without harming what is already there.
 //
-// - A symbolic link stays a link: its final target is written.
+// - A symbolic link stays a link: its final target is written. A link in a sticky folder
+//   that everybody may write (/tmp) is followed only when it belongs to the user or to the
+//   folder's owner, as the kernel's protected_symlinks rule has it; another is refused.
 // - An existing file keeps its mode and owner. It is replaced atomically (a temporary file
 //   in the same folder, renamed over it) when the user owns it and it has a single name;
 //   a file with several hard links, or of another owner, or in a folder the user may not
@@ -11,8 +13,10 @@
 //   or a socket is refused and never opened for writing.
 // - Everything is written to a staging file first; the target is only touched once all
 //   bytes were written, and a failure leaves no partial or temporary file behind.
-// - Temporary names are short (".qw" and six characters), so a target name of any legal
-//   length works.
+// - Temporary names do not depend on the target's name (".qwdatecalc-PID-XXXXXX.tmp"), so
+//   a target name of any legal length works; a run removes those of processes that are
+//   gone. An in-place write keeps the old content in a ".bak" file of that form beside the
+//   target until the copy is complete (see interrupt_guard.h).
 
 #include <sys/types.h>
 #include <cstddef>
@@ -26,9 +30,10 @@ namespace qw::files {
 // Why a file was not written.
 struct WriteFailure {
     enum class Kind {
-        System,         // the system refused; `error` holds its errno
-        Folder,         // the name is a folder
-        NotRegularFile  // a pipe, a device, a socket
+        System,          // the system refused; `error` holds its errno
+        Folder,          // the name is a folder
+        NotRegularFile,  // a pipe, a device, a socket
+        ForeignLink      // another user's link in a sticky folder everybody may write
     };
     Kind kind = Kind::System;
     int error = 0;
@@ -64,6 +69,9 @@ class FileWriter {
     const WriteFailure& Failure() const { return failure_; }
     // True when Commit created a file where there was none.
     bool CreatedTarget() const { return created_; }
+    // Backups beside the target that an in-place write of a process that died left behind
+    // (found by Open); the user decides what becomes of them.
+    const std::vector<std::string>& StaleBackups() const { return staleBackups_; }
 
   private:
     bool Fail(WriteFailure::Kind kind, int error);
@@ -81,6 +89,7 @@ class FileWriter {
     bool created_ = false;
     off_t size_ = 0;
     WriteFailure failure_;
+    std::vector<std::string> staleBackups_;
 };
 
 // One file at once; nullopt when it was written.
@@ -96,7 +105,9 @@ struct FilesFailure {
 };
 
 // Several files, all or none: every file is staged completely before the first target is
-// touched; when a later one still fails, files this call created are removed again.
-std::optional<FilesFailure> WriteFiles(const std::vector<FileContent>& files);
+// touched; when a later one still fails, files this call created are removed again. The
+// stale backups found beside the targets are added to `staleBackups` when given.
+std::optional<FilesFailure> WriteFiles(const std::vector<FileContent>& files,
+                                       std::vector<std::string>* staleBackups = nullptr);
 
 }  // namespace qw::files

@@ -8,6 +8,10 @@
 
 namespace qw::files {
 
+// The system's reason for an errno value in the interface language: the common ones from
+// the text catalogue, any other in the system's words.
+std::string SystemReason(int error, Language language);
+
 // The reason alone: the system's own ("Permission denied") or the writer's ("is a folder").
 std::string WriteFailureReason(const WriteFailure& failure, Language language);
 

@@ -165,16 +165,32 @@ TEST(DiffCli, BadInputInBothLanguages) {
     }
 }
 
+// "Error" first, then which end of the date range a target crossed; the working-day
+// overflow and a count beyond any count are no such crossing.
 TEST(DiffCli, FailedCalculationPrintsError) {
-    for (const auto& args :
-         std::vector<std::vector<std::string>>{{"31.12.9999", "--plus", "1"},
-                                               {"01.01.0100", "--minus", "1", "--unit", "Wochen"},
-                                               {"01.01.2000", "--plus", "40000", "--workdays"},
-                                               {"01.01.2000", "--plus", "99999999999"}}) {
+    const struct {
+        std::vector<std::string> args;
+        const char* german;
+        const char* english;
+    } cases[] = {
+        {{"31.12.9999", "--plus", "1"},
+         "Error\nDas Ergebnis läge nach dem 31.12.9999, dem letzten Datum.\n",
+         "Error\nThe result would lie after 31.12.9999, the last date.\n"},
+        {{"01.01.0100", "--minus", "1", "--unit", "Wochen"},
+         "Error\nDas Ergebnis läge vor dem 01.01.0100, dem ersten Datum.\n",
+         "Error\nThe result would lie before 01.01.0100, the first date.\n"},
+        {{"01.01.0101", "--minus", "400", "--workdays"},
+         "Error\nDas Ergebnis läge vor dem 01.01.0100, dem ersten Datum.\n",
+         "Error\nThe result would lie before 01.01.0100, the first date.\n"},
+        {{"01.01.2000", "--plus", "40000", "--workdays"}, "Error\n", "Error\n"},
+        // More than the program counts at all.
+        {{"01.01.2000", "--plus", "99999999999"}, "Error\n", "Error\n"},
+    };
+    for (const auto& c : cases) {
         for (const char* lang : {"de", "en"}) {
-            const DiffRun r = Diff(args, lang);
-            EXPECT_EQ(r.status, 1) << args[0] << " " << args[2];
-            EXPECT_EQ(r.err, "Error\n");
+            const DiffRun r = Diff(c.args, lang);
+            EXPECT_EQ(r.status, 1) << c.args[0] << " " << c.args[2];
+            EXPECT_EQ(r.err, std::string(lang) == "de" ? c.german : c.english);
             EXPECT_TRUE(r.out.empty());
         }
     }

@@ -46,6 +46,12 @@ TEST(HttpResponseReader, AnswersWithinBounds) {
          State::TooLong, 200, ""},
         {"chunk too long", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nFFFFFFFF\r\n",
          false, State::TooLong, 200, ""},
+        {"interim answer first", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n\r\nok", true,
+         State::Done, 200, "ok"},
+        {"interim answer only", "HTTP/1.1 100 Continue\r\n\r\n", true, State::Malformed, 0, ""},
+        {"interim answers past the head's limit",
+         "HTTP/1.1 102 Processing\r\n\r\nHTTP/1.1 102 Processing\r\n\r\nHTTP/1.1 100 Continue\r\n",
+         false, State::TooLong, 0, ""},
         {"length that is no number", "HTTP/1.1 200 OK\r\nContent-Length: 1x\r\n\r\n", false,
          State::Malformed, 200, ""},
     };

@@ -77,8 +77,11 @@ class TestBadInput : public QObject {
                                       << "Bitte Zahlen eingeben!";
             QTest::newRow("empty") << mode << ""
                                    << "Bitte Zahlen eingeben!";
-            QTest::newRow("beyond the range") << mode << "99999999999999999999"
-                                              << "Error";
+            // "Error", then the limit the target crossed.
+            QTest::newRow("beyond the range")
+                << mode << "99999999999999999999"
+                << (mode == 1 ? "Error\nDas Ergebnis läge nach dem 31.12.9999, dem letzten Datum."
+                              : "Error\nDas Ergebnis läge vor dem 01.01.0100, dem ersten Datum.");
         }
     }
     void pastedCountsAreRefused() {
@@ -163,48 +166,48 @@ class TestBadInput : public QObject {
 
     void brokenSettingsFilesStartAndAreRepaired_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("starts");
-        QTest::newRow("empty") << QByteArray() << true;
+        QTest::addColumn<bool>("warns");  // a value a tick box cannot take
+        QTest::newRow("empty") << QByteArray() << false;
         QTest::newRow("truncated")
-            << QByteArray("[Options]\nSaveDiffValues=1\n[DiffValues]\nSta") << true;
-        QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe\x80[[[\n=\n\xc3", 12) << true;
-        QTest::newRow("UTF-16") << QByteArray("\xff\xfe[\x00O\x00", 6) << true;
-        QTest::newRow("unclosed section") << QByteArray("[Opt\nSixDayWeek=1\n") << true;
+            << QByteArray("[Options]\nSaveDiffValues=1\n[DiffValues]\nSta") << false;
+        QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe\x80[[[\n=\n\xc3", 12) << false;
+        QTest::newRow("UTF-16") << QByteArray("\xff\xfe[\x00O\x00", 6) << false;
+        QTest::newRow("unclosed section") << QByteArray("[Opt\nSixDayWeek=1\n") << false;
         QTest::newRow("Qt type in a tick box")
-            << QByteArray("[Options]\nSixDayWeek=@Rect(1 2 3 4)\n") << false;
-        QTest::newRow("empty tick box") << QByteArray("[Options]\nShowCalcInfo=\n") << false;
+            << QByteArray("[Options]\nSixDayWeek=@Rect(1 2 3 4)\n") << true;
+        QTest::newRow("empty tick box") << QByteArray("[Options]\nShowCalcInfo=\n") << true;
         QTest::newRow("huge tick box")
-            << QByteArray("[Options]\nShowCalcInfo=99999999999999999999\n") << false;
+            << QByteArray("[Options]\nShowCalcInfo=99999999999999999999\n") << true;
         QTest::newRow("list as date")
-            << QByteArray("[Options]\nSaveDiffValues=1\n[DiffValues]\nStartDate=1, 2\n") << true;
+            << QByteArray("[Options]\nSaveDiffValues=1\n[DiffValues]\nStartDate=1, 2\n") << false;
         QTest::newRow("unreadable Qt value in a tick box")
-            << QByteArray("[Options]\nSaveDiffValues=@Variant(\\0\\x1\\xff garbage)\n") << false;
+            << QByteArray("[Options]\nSaveDiffValues=@Variant(\\0\\x1\\xff garbage)\n") << true;
         QByteArray random;
         quint32 seed = 12345;
         for (int i = 0; i < 4000; ++i) {
             seed = seed * 1103515245u + 12345u;
             random += char(seed >> 23);
         }
-        QTest::newRow("random bytes") << random << true;
+        QTest::newRow("random bytes") << random << false;
     }
     void brokenSettingsFilesStartAndAreRepaired() {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, starts);
+        QFETCH(bool, warns);
         WriteSettingsBytes(bytes);
         {
             Started s;
-            QCOMPARE(s.ok, starts);
-            if (!starts) {
+            QVERIFY(s.ok);
+            if (warns) {
+                // The key's default and one warning; never the date-format message.
                 QCOMPARE(s.dialogs.shown.size(), 1u);
-                QCOMPARE(s.dialogs.shown[0].title,
-                         QStringLiteral("Programm wird beendet -> Datumsformat?"));
+                QCOMPARE(s.dialogs.shown[0].title, QStringLiteral("QW Date Calculator"));
             } else {
                 QVERIFY(s.dialogs.shown.empty());
-                // What the user sets now survives the broken file.
-                Find<QCheckBox>(&s.tab(), "chkSaveValues")->setChecked(true);
-                Find<DateLineEdit>(&s.tab(), "txtDatum1")->setText(QStringLiteral("02.03.2004"));
-                s.window->close();
             }
+            // What the user sets now survives the broken file.
+            Find<QCheckBox>(&s.tab(), "chkSaveValues")->setChecked(true);
+            Find<DateLineEdit>(&s.tab(), "txtDatum1")->setText(QStringLiteral("02.03.2004"));
+            s.window->close();
         }
         // Rewritten cleanly: the program's own sections and nothing of the junk.
         const QSettings file(SettingsStore().FileName(), QSettings::IniFormat);
@@ -217,9 +220,8 @@ class TestBadInput : public QObject {
         Started again;
         QVERIFY(again.ok);
         QVERIFY(again.dialogs.shown.empty());
-        if (starts)
-            QCOMPARE(Find<DateLineEdit>(&again.tab(), "txtDatum1")->text(),
-                     QStringLiteral("02.03.2004"));
+        QCOMPARE(Find<DateLineEdit>(&again.tab(), "txtDatum1")->text(),
+                 QStringLiteral("02.03.2004"));
     }
 
     // Something other than a file at the settings path is never read (a pipe would block

@@ -272,22 +272,47 @@ class TestDeadlineTab : public QObject {
                         QStringLiteral("Berlin"));
             Find<QRadioButton>(w.tab(), "optDayBegins")->click();
             Find<QCheckBox>(w.tab(), "chkShiftToWorkday")->click();
+            Find<QCheckBox>(w.tab(), "chkPosted")->click();
+            Find<QCheckBox>(w.tab(), "chkSocialLaw")->click();
+            w.Choose(Find<QComboBox>(w.tab(), "cboDeadlinePreset"),
+                     QStringLiteral("Widerrufsfrist (§ 355 Abs. 2 BGB)"));
+            Find<QRadioButton>(w.tab(), "optDayBegins")->click();
+            TypeInto(Find<QLineEdit>(w.tab(), "txtReminderDays"), QStringLiteral("3"));
             w.window->close();
         }
+        QCOMPARE(ReadSetting("Deadline", "Posted"), QStringLiteral("1"));
+        QCOMPARE(ReadSetting("Deadline", "SocialLaw"), QStringLiteral("1"));
+        QCOMPARE(ReadSetting("Deadline", "Preset"), QStringLiteral("widerruf"));
+        QCOMPARE(ReadSetting("Deadline", "ReminderDays"), QStringLiteral("3"));
+        QCOMPARE(ReadSetting("Deadline", "Age"), QStringLiteral("0"));
         QCOMPARE(ReadSetting("Deadline", "StartDate"), QStringLiteral("29.02.2004"));
-        QCOMPARE(ReadSetting("Deadline", "Count"), QStringLiteral("18"));
-        QCOMPARE(ReadSetting("Deadline", "Unit"), QStringLiteral("Years"));
+        QCOMPARE(ReadSetting("Deadline", "Count"), QStringLiteral("14"));
+        QCOMPARE(ReadSetting("Deadline", "Unit"), QStringLiteral("Days"));
         QCOMPARE(ReadSetting("Deadline", "Region"), QStringLiteral("DE-BE"));
         QCOMPARE(ReadSetting("Deadline", "Beginning"), QStringLiteral("1"));
         QCOMPARE(ReadSetting("Deadline", "Shift"), QStringLiteral("0"));
         {
             DeadlineWindow w;
             QCOMPARE(w.start()->text(), QStringLiteral("29.02.2004"));
-            QCOMPARE(w.count()->text(), QStringLiteral("18"));
-            QCOMPARE(w.unit()->currentText(), QStringLiteral("Jahre"));
+            QCOMPARE(w.count()->text(), QStringLiteral("14"));
+            QCOMPARE(w.unit()->currentText(), QStringLiteral("Tage"));
             QCOMPARE(w.region()->currentText(), QStringLiteral("Berlin"));
             QVERIFY(Find<QRadioButton>(w.tab(), "optDayBegins")->isChecked());
             QVERIFY(!Find<QCheckBox>(w.tab(), "chkShiftToWorkday")->isChecked());
+            QVERIFY(Find<QCheckBox>(w.tab(), "chkPosted")->isChecked());
+            QVERIFY(Find<QCheckBox>(w.tab(), "chkSocialLaw")->isChecked());
+            QCOMPARE(Find<QComboBox>(w.tab(), "cboDeadlinePreset")->currentData().toString(),
+                     QStringLiteral("widerruf"));
+            QCOMPARE(Find<QLineEdit>(w.tab(), "txtReminderDays")->text(), QStringLiteral("3"));
+            // The first day counted and a notice by post contradict each other.
+            Find<QRadioButton>(w.tab(), "optEventDay")->click();
+            Find<QCheckBox>(w.tab(), "chkPosted")->click();
+            Find<QCheckBox>(w.tab(), "chkSocialLaw")->click();
+            Find<QRadioButton>(w.tab(), "optDayBegins")->click();
+            w.Choose(Find<QComboBox>(w.tab(), "cboDeadlinePreset"),
+                     QStringLiteral("<Keine Vorlage>"));
+            TypeInto(w.count(), QStringLiteral("18"));
+            w.Choose(w.unit(), QStringLiteral("Jahre"));
             QTest::mouseClick(Find<QPushButton>(w.tab(), "cmdCalcDeadline"), Qt::LeftButton);
             QCOMPARE(w.end(), QStringLiteral("Montag, 28. Februar 2022"));
         }

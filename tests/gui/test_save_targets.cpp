@@ -1,6 +1,9 @@
 // The desktop program's save dialogs against every kind of place a user can pick: the
 // same table the command line is tested with.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QTest>
 #include <QWidget>
 
@@ -53,6 +56,42 @@ class TestSaveTargets : public QObject {
             QVERIFY2(fault.empty(), (name + ": " + QByteArray::fromStdString(fault)).constData());
             std::filesystem::remove_all(folder);
         }
+    }
+
+    // A save into a folder where a killed save left the old content of a file says where
+    // that backup lies, and leaves it; the German interface gives the system's reasons in
+    // German.
+    void aBackupOfAKilledSaveIsNamedAndKept() {
+        SetAppLanguage(qw::Language::German);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "qw_gui_save_XXXXXX").string();
+        QVERIFY(::mkdtemp(pattern.data()) != nullptr);
+        const std::filesystem::path folder(pattern);
+        const pid_t gone = ::fork();
+        if (gone == 0) ::_exit(0);
+        ::waitpid(gone, nullptr, 0);
+        const std::filesystem::path backup =
+            folder / (".qwdatecalc-" + std::to_string(gone) + "-abcdef.bak");
+        qw::test::WriteOld(backup, 0600);
+        ScriptedDialogs dialogs;
+        dialogs.saveAnswers = {QString::fromStdString((folder / "list.txt").string()),
+                               QString::fromStdString((folder / "missing" / "x.txt").string())};
+        SaveDialogMemory memory;
+        QWidget parent;
+
+        QVERIFY(SaveTextWithDialog(&parent, memory, T(qw::TextId::TextFileFilter), "text"));
+        QCOMPARE(dialogs.Count(QStringLiteral("message")), 1);
+        QCOMPARE(dialogs.shown.back().text,
+                 QStringLiteral("Ein abgebrochenes Überschreiben hat den alten Inhalt einer Datei "
+                                "hier gesichert:\n\n") +
+                     QString::fromStdString(backup.string()));
+        QVERIFY(std::filesystem::exists(backup));
+
+        QVERIFY(!SaveTextWithDialog(&parent, memory, T(qw::TextId::TextFileFilter), "text"));
+        QVERIFY2(dialogs.shown.back().text.endsWith(
+                     QStringLiteral("Datei oder Verzeichnis nicht gefunden")),
+                 qPrintable(dialogs.shown.back().text));
+        std::filesystem::remove_all(folder);
     }
 };
 

@@ -1,7 +1,10 @@
 // The user's entries and options survive from one start to the next under the keys of the
 // settings file.
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 
 #include "gui/main_window_fixture.h"
 
@@ -155,6 +158,61 @@ class TestSettings : public QObject {
         QCOMPARE(Find<QComboBox>(&s.tab(), "cboHolidayRestriction")->currentText(),
                  QStringLiteral("<Alle einheitlichen>"));
         QCOMPARE(s.dialogs.shown.size(), 0u);
+    }
+
+    // Two instances share the file: each one's close keeps what the other saved since it
+    // started, whichever closes last.
+    void twoWindowsKeepEachOthersValues() {
+        WriteSettings({{"Options", "SaveDiffValues", "1"},
+                       {"DiffValues", "StartDate", "01.01.2001"},
+                       {"Options", "SixDayWeek", "0"},
+                       {"Deadline", "Count", "3"}});
+        ScriptedDialogs dialogs;
+        SetNowForTesting(FixedNow());
+        FrmMain first;
+        QVERIFY(RunStartupSequence(first));
+        FrmMain second;
+        QVERIFY(RunStartupSequence(second));
+
+        first.activateWindow();
+        TypeInto(Find<DateLineEdit>(first.diffTab(), "txtDatum1"), QStringLiteral("24.12.2006"));
+        // The other instance is another program: the first one's closing does not close it.
+        second.hide();
+        first.close();
+        second.show();
+        QCOMPARE(ReadSetting("DiffValues", "StartDate"), QStringLiteral("24.12.2006"));
+
+        // The second window changed an option only; the date the first saved stays.
+        second.activateWindow();
+        QTest::mouseClick(Find<QCheckBox>(second.diffTab(), "chkSixDayWeek"), Qt::LeftButton);
+        second.close();
+        QCOMPARE(ReadSetting("DiffValues", "StartDate"), QStringLiteral("24.12.2006"));
+        QCOMPARE(ReadSetting("Options", "SixDayWeek"), QStringLiteral("1"));
+        QCOMPARE(ReadSetting("Deadline", "Count"), QStringLiteral("3"));
+        QCOMPARE(dialogs.shown.size(), 0u);
+    }
+
+    // The rewrite keeps the program's keys only, also inside its own sections.
+    void junkKeysAreLeftOutWhenSaving() {
+        const QString file = SettingsStore().FileName();
+        QDir().mkpath(QFileInfo(file).path());
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(
+            "[Options]\nSixDayWeek=1\nJunk1=x\n=empty name\n[Junk]\nA=1\n"
+            "[DiffValues]\nBogus=2\n");
+        out.close();
+        {
+            Started s;
+            s.window->close();
+        }
+        QSettings ini(file, QSettings::IniFormat);
+        for (const QString& key : ini.allKeys()) {
+            QVERIFY2(
+                IsProgramKey(key.section(QLatin1Char('/'), 0, 0), key.section(QLatin1Char('/'), 1)),
+                qPrintable(key));
+        }
+        QCOMPARE(ini.value(QStringLiteral("Options/SixDayWeek")).toString(), QStringLiteral("1"));
     }
 
     // Restoring the options sets tick boxes whose clicks calculate; only the one

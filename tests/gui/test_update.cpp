@@ -1,6 +1,11 @@
 // The update check against a real HTTP server on 127.0.0.1 that the test runs itself; no
 // other address is ever contacted.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,7 +41,18 @@ namespace {
 // it was asked.
 class LocalWebServer : public QObject {
   public:
-    enum class Mode { Answer, Silent, CloseAtOnce, Trickle, HalfBody, EndlessBody, EndlessHead };
+    enum class Mode {
+        Answer,
+        Silent,
+        CloseAtOnce,
+        Trickle,
+        HalfBody,
+        EndlessBody,
+        EndlessHead,
+        ContinueFirst,   // "100 Continue", then the answer
+        RedirectToSelf,  // 302 back to the address asked
+        RedirectOnward,  // 302 to a new address every time
+    };
 
     LocalWebServer() {
         connect(&server_, &QTcpServer::newConnection, this, &LocalWebServer::Accept);
@@ -105,6 +121,16 @@ class LocalWebServer : public QObject {
             Drip(socket, QByteArray(64 * 1024, 'x'), 1);
             return;
         }
+        if (mode == Mode::RedirectToSelf || mode == Mode::RedirectOnward) {
+            const QByteArray path = requests.back().split(' ').value(1);
+            const QByteArray target =
+                mode == Mode::RedirectToSelf ? path : path + QByteArray::number(requests.size());
+            socket->write("HTTP/1.1 302 Found\r\nLocation: " + target +
+                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
+            return;
+        }
+        if (mode == Mode::ContinueFirst) socket->write("HTTP/1.1 100 Continue\r\n\r\n");
         const QByteArray reason = status_ == 200 ? "OK" : "Not Found";
         QByteArray answer = "HTTP/1.1 " + QByteArray::number(status_) + " " + reason + "\r\n";
         answer += "Content-Type: " + type_ + "\r\n";
@@ -314,6 +340,9 @@ class TestUpdate : public QObject {
         QTest::newRow("answer that trickles, timeout") << int(M::Trickle) << int(F::TimedOut);
         QTest::newRow("endless body") << int(M::EndlessBody) << int(F::TooLong);
         QTest::newRow("endless header") << int(M::EndlessHead) << int(F::TooLong);
+        QTest::newRow("redirect loop") << int(M::RedirectToSelf) << int(F::RedirectLoop);
+        QTest::newRow("redirects without end")
+            << int(M::RedirectOnward) << int(F::TooManyRedirects);
     }
     void serverFailuresAreReported() {
         QFETCH(int, mode);
@@ -354,6 +383,30 @@ class TestUpdate : public QObject {
             QTest::qWait(300);
             QVERIFY(server.sent - sentWhenClosed < 64 * 1024 * 8);
         }
+    }
+
+    // An interim "100 Continue" is no answer: the version that follows it is read. A
+    // redirect loop is named as one, with the address it returns to.
+    void interimAnswersAndRedirectLoops() {
+        LocalWebServer server;
+        server.Answer(VersionFile("3.6"));
+        server.mode = LocalWebServer::Mode::ContinueFirst;
+        CtlAutoUpdate updater;
+        updater.CheckForNewVersion(kTitle, QString(), server.Root(), QStringLiteral("Version.inf"),
+                                   server.Root(), QStringLiteral("3.5.167"));
+        QCOMPARE(int(updater.GetFailure()), int(CtlAutoUpdate::CheckFailure::None));
+        QCOMPARE(updater.GetNewVersion(), QStringLiteral("3.6"));
+
+        server.mode = LocalWebServer::Mode::RedirectToSelf;
+        Settings().setValue(QStringLiteral("AutoUpdate/Root"), server.Root());
+        ScriptedDialogs dialogs;
+        AboutTab tab(nullptr);
+        tab.findChild<QPushButton*>(QStringLiteral("cmdCheckForUpdate"))->click();
+        QCOMPARE(dialogs.shown.size(), size_t{1});
+        QVERIFY2(
+            dialogs.shown[0].text.endsWith(QStringLiteral("Die Adresse leitet im Kreis weiter: ") +
+                                           server.Root() + QStringLiteral("Version.inf")),
+            qPrintable(dialogs.shown[0].text));
     }
 
     // The ten-second limit holds for the whole answer, also for a head that never ends.
@@ -475,6 +528,31 @@ class TestUpdate : public QObject {
             updater.OpenURL(server.Root() + QStringLiteral("x"), CtlAutoUpdate::kOpenTypeDirect),
             QByteArray("<html>gone</html>"));
         QCOMPARE(updater.OpenURL(QStringLiteral("not an address"), 0), QByteArray());
+    }
+
+    // A check that was killed leaves its file; the next one removes it, never a file of a
+    // check still running.
+    void aKilledChecksTemporaryFileIsRemovedByTheNext() {
+        const pid_t gone = ::fork();
+        if (gone == 0) ::_exit(0);
+        ::waitpid(gone, nullptr, 0);
+        const QDir folder(tempFolder_->path());
+        const QString stale = QStringLiteral("~UP%1-AbCdEf").arg(gone);
+        const QString running = QStringLiteral("~UP%1-AbCdEf").arg(::getppid());
+        const QString other = QStringLiteral("~UPnotes.txt");
+        for (const QString& name : {stale, running, other}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        CtlAutoUpdate updater;
+        const QString created = updater.CreateTempFile(QStringLiteral("~UP"));
+        QVERIFY(QFileInfo(created).fileName().startsWith(
+            QStringLiteral("~UP%1-").arg(QCoreApplication::applicationPid())));
+        QVERIFY(!folder.exists(stale));
+        QVERIFY(folder.exists(running));
+        QVERIFY(folder.exists(other));
+        for (const QString& name : {running, other}) QFile::remove(folder.filePath(name));
+        QFile::remove(created);
     }
 
     void createTempFileMakesANewPrivateFile() {

@@ -175,6 +175,13 @@ DifferenceResult CalculateDifference(const DifferenceInputs& inputs, ProgressSin
 
     try {
         RunCalculation(inputs, progress, r);
+    } catch (const DateRangeError&) {
+        r.outcome = DiffOutcome::Failed;
+        r.red.fill(false);
+        // Both pickers were checked before: a date out of range is the target of plus or
+        // minus, which moves one way only.
+        if (inputs.mode == DiffMode::Plus) r.crossedLimit = TextId::ResultAfterLastDate;
+        if (inputs.mode == DiffMode::Minus) r.crossedLimit = TextId::ResultBeforeFirstDate;
     } catch (const std::exception&) {
         r.outcome = DiffOutcome::Failed;
         r.red.fill(false);

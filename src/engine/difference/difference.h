@@ -103,6 +103,9 @@ struct DifferenceResult {
     std::optional<std::string> history;
     // The overview lists of this run (empty lists after an input message).
     std::shared_ptr<OverviewLists> overview;
+    // With Failed, when the target of plus or minus left the date range: the text naming
+    // the limit it crossed (ResultAfterLastDate or ResultBeforeFirstDate), shown after "Error".
+    std::optional<TextId> crossedLimit;
 
     const std::string& Field(ResultField f) const { return fields[static_cast<std::size_t>(f)]; }
     bool IsRed(ResultField f) const { return red[static_cast<std::size_t>(f)]; }

@@ -77,9 +77,9 @@ HttpResponseReader::State HttpResponseReader::ParseHead() {
         skip = 2;
     }
     if (end == std::string::npos) {
-        return pending_.size() > maxHead_ ? State::TooLong : State::More;
+        return interimBytes_ + pending_.size() > maxHead_ ? State::TooLong : State::More;
     }
-    if (end > maxHead_) return State::TooLong;
+    if (interimBytes_ + end > maxHead_) return State::TooLong;
     head_ = pending_.substr(0, end);
     pending_.erase(0, end + skip);
     headDone_ = true;
@@ -90,6 +90,15 @@ HttpResponseReader::State HttpResponseReader::ParseHead() {
     if (line.substr(0, 7) != "HTTP/1." || line.size() < 12 || line[8] != ' ' ||
         !ParseSize(line.substr(9, 3), 10, &status) || status < 100 || status > 999) {
         return State::Malformed;
+    }
+    if (status < 200) {
+        // An interim answer ("100 Continue", "102 Processing") has no body; the real one
+        // follows. Together they keep within the head's limit.
+        interimBytes_ += end + skip;
+        if (interimBytes_ > maxHead_) return State::TooLong;
+        head_.clear();
+        headDone_ = false;
+        return ParseHead();
     }
     status_ = static_cast<int>(status);
     chunked_ = Header("Transfer-Encoding").find("chunked") != std::string::npos;

@@ -2,7 +2,8 @@
 // Reads an HTTP/1.x answer as its bytes arrive, within fixed bounds: the head (status line
 // and header fields) and the body each have a most, and an answer that goes beyond is a
 // failure at once, however much more the server would send. The body may come with a
-// Content-Length, in chunks, or until the server closes the connection.
+// Content-Length, in chunks, or until the server closes the connection. Interim answers
+// (1xx) before the real one are skipped.
 
 #include <cstddef>
 #include <string>
@@ -43,6 +44,7 @@ class HttpResponseReader {
     std::string pending_;  // received, not yet consumed
     std::string head_;
     bool headDone_ = false;
+    std::size_t interimBytes_ = 0;  // of the interim (1xx) answers before the real one
     int status_ = 0;
     bool chunked_ = false;
     bool hasLength_ = false;

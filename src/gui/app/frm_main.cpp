@@ -151,6 +151,10 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void FrmMain::KeepSettings(std::unique_ptr<SettingsStore> store) {
+    settings_ = std::move(store);
+}
+
 void FrmMain::closeEvent(QCloseEvent* event) {
     if (diffTab_->IsCalculating()) {
         // The calculation finishes first (it takes about a second at most); then the window closes.
@@ -161,15 +165,17 @@ void FrmMain::closeEvent(QCloseEvent* event) {
     closePending_ = false;
     // An update check that is still waiting for the server ends now, without an answer.
     CancelAllFetches();
-    SettingsStore store;
-    StoreDiffValues(*diffTab_, store);
-    StoreOptions(*diffTab_, store);
-    StoreDeadlineValues(*deadlineTab_, diffTab_->KeepsValues(), store);
-    if (!store.Sync()) {
-        // The entries would be lost without a word: say where they could not be written.
-        Dialogs::Get().Message(
-            this, T(TextId::SettingsNotSaved) + QStringLiteral("\n\n") + store.FileName(),
-            T(TextId::AppTitle), Dialogs::Icon::Warning);
+    if (settings_) {
+        SettingsStore& store = *settings_;
+        StoreDiffValues(*diffTab_, store);
+        StoreOptions(*diffTab_, store);
+        StoreDeadlineValues(*deadlineTab_, diffTab_->KeepsValues(), store);
+        if (!store.Sync()) {
+            // The entries would be lost without a word: say where they could not be written.
+            Dialogs::Get().Message(
+                this, T(TextId::SettingsNotSaved) + QStringLiteral("\n\n") + store.FileName(),
+                T(TextId::AppTitle), Dialogs::Icon::Warning);
+        }
     }
     for (QWidget* other : QApplication::topLevelWidgets()) {
         if (other != this && other->isVisible()) other->close();

@@ -2,7 +2,9 @@
 // The main window: six tabs on a blue background, fixed size.
 
 #include <QWidget>
+#include <memory>
 
+#include "gui/common/settings_store.h"
 #include "gui/common/text_file_saver.h"
 
 class QTabWidget;
@@ -45,6 +47,11 @@ class FrmMain : public QWidget {
 
     bool IsLoading = false;
 
+    // The settings as the start read them; closing writes the changed keys back into them.
+    // A window without them (its start failed before they were restored) writes nothing,
+    // so no section is replaced by the defaults of its controls.
+    void KeepSettings(std::unique_ptr<SettingsStore> store);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -65,6 +72,7 @@ class FrmMain : public QWidget {
     DeadlineTab* deadlineTab_ = nullptr;
     AboutTab* aboutTab_ = nullptr;
     SaveDialogMemory saveMemory_;
+    std::unique_ptr<SettingsStore> settings_;
     bool closePending_ = false;  // a close asked for while a calculation ran
     bool centred_ = false;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "files/interrupt_guard.h"
 #include "gui/app/qt_translations.h"
 #include "gui/app/startup.h"
 #include "gui/common/app_context.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
             "qwdatecalc needs a graphical display; without one use qwdatecalc-cli --help.\n");
         return 1;
     }
+    // A kill while a file is saved leaves no temporary file behind.
+    qw::files::InstallInterruptCleanup();
     QApplication app(argc, argv);
     qw::gui::SetApplicationIdentity();
     qw::gui::InstallQtTranslations();

@@ -1,6 +1,7 @@
 #include "gui/app/startup.h"
 
 #include <QApplication>
+#include <memory>
 
 #include "engine/deadline/deadline_holidays.h"
 #include "gui/app/about_tab.h"
@@ -31,15 +32,18 @@ void Sequence(FrmMain& window) {
     window.show();
     window.repaint();
 
+    QList<SettingProblem> problems;
     {
-        const SettingsStore store;
-        RestoreDiffValues(diff, store);
-        RestoreOptions(diff, store);
+        // The store stays with the window: closing writes back only what changed since.
+        auto store = std::make_unique<SettingsStore>();
+        RestoreDiffValues(diff, *store, problems);
+        RestoreOptions(diff, *store, problems);
         // The deadline's holidays default to the place chosen for the difference, whichever
         // selector it is chosen in.
-        RestoreDeadlineValues(*window.deadlineTab(), store,
+        RestoreDeadlineValues(*window.deadlineTab(), *store,
                               diff.LawRegion().value_or(LawRegionOf(
                                   StateRulesOf(S(diff.FixedStateEntry()), AppLanguage()))));
+        window.KeepSettings(std::move(store));
     }
     window.calendarTab()->InitialiseForToday();
     window.dateInfoTab()->InitialiseForToday();
@@ -48,6 +52,11 @@ void Sequence(FrmMain& window) {
     window.IsLoading = false;
 
     diff.FinishStartup();
+    if (!problems.isEmpty()) {
+        // After the window is ready, so that the user sees what the defaults replaced.
+        Dialogs::Get().Message(&window, SettingProblemsText(problems), T(TextId::AppTitle),
+                               Dialogs::Icon::Warning);
+    }
 }
 
 }  // namespace
@@ -57,11 +66,6 @@ bool RunStartupSequence(FrmMain& window) {
     QString failure;
     try {
         Sequence(window);
-    } catch (const SettingConversionError&) {
-        failure = T(TextId::WrongDateFormat);
-    } catch (const SettingValueError& error) {
-        failure =
-            QString::number(error.Code()) + QStringLiteral(": ") + QString::fromUtf8(error.what());
     } catch (const std::exception& error) {
         failure = QStringLiteral("0: ") + QString::fromUtf8(error.what());
     }

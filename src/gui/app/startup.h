@@ -8,9 +8,10 @@ namespace qw::gui {
 
 class FrmMain;
 
-// The start-up sequence on a created main window. On a failure it tells the user, closes
-// the window (which stores the settings as the controls hold them, replacing a broken
-// value) and returns false.
+// The start-up sequence on a created main window. A stored value that a control cannot
+// take gives that control its default and a warning; the start goes on. On any other
+// failure it tells the user, closes the window (which stores the settings as the controls
+// hold them, once they were restored) and returns false.
 bool RunStartupSequence(FrmMain& window);
 
 // The whole program once the QApplication exists; returns the exit status. A system whose

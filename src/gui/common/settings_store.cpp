@@ -5,15 +5,45 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
+#include <iterator>
 
 #include "engine/core/version.h"
 
 namespace qw::gui {
 namespace {
 
-// The sections this program keeps; anything else in the file is dropped when it is written.
-const QStringList kKnownSections = {QStringLiteral("DiffValues"), QStringLiteral("Options"),
-                                    QStringLiteral("AutoUpdate"), QStringLiteral("Deadline")};
+// The keys this program keeps; anything else in the file is dropped when it is written, so
+// a damaged file cannot keep growing. A key the program starts to store belongs here too.
+struct KnownKey {
+    const char* section;
+    const char* key;
+};
+constexpr KnownKey kKnownKeys[] = {
+    {"DiffValues", "StartDate"},   {"DiffValues", "EndDate"},
+    {"DiffValues", "Diff1"},       {"DiffValues", "Diff2"},
+    {"DiffValues", "Diff3"},       {"DiffValues", "PlusDays"},
+    {"DiffValues", "MinusDays"},   {"DiffValues", "Unit"},
+    {"Options", "SaveDiffValues"}, {"Options", "IncludeStartDate"},
+    {"Options", "SixDayWeek"},     {"Options", "PMInWorkdays"},
+    {"Options", "SubDays"},        {"Options", "OnlyHolidaysNotSunday"},
+    {"Options", "SubDaysValue"},   {"Options", "Land"},
+    {"Options", "LawState"},       {"Options", "LawByYear"},
+    {"Options", "ShowCalcInfo"},   {"AutoUpdate", "AutoCheckForUpdates"},
+    {"AutoUpdate", "LastCheck"},   {"AutoUpdate", "Time"},
+    {"AutoUpdate", "Root"},        {"Deadline", "StartDate"},
+    {"Deadline", "Beginning"},     {"Deadline", "Count"},
+    {"Deadline", "Unit"},          {"Deadline", "Region"},
+    {"Deadline", "Shift"},         {"Deadline", "Age"},
+    {"Deadline", "Posted"},        {"Deadline", "SocialLaw"},
+    {"Deadline", "Before"},        {"Deadline", "YearEnd"},
+    {"Deadline", "Preset"},        {"Deadline", "ReminderDays"},
+};
+
+bool IsProgramPath(const QString& path) {
+    if (path.count(QLatin1Char('/')) != 1) return false;
+    return IsProgramKey(path.section(QLatin1Char('/'), 0, 0), path.section(QLatin1Char('/'), 1));
+}
 
 // A place that can never hold a file (a path below a device): reading finds nothing and
 // writing fails, so settings there live in memory only and saving them is reported.
@@ -37,15 +67,27 @@ std::unique_ptr<QSettings> OpenSettingsFile(const QString& appTitle) {
     return std::make_unique<QSettings>(IsUsable(path) ? path : kNowhere, QSettings::IniFormat);
 }
 
-SettingsStore::SettingsStore() : settings_(OpenSettingsFile(QString::fromUtf8(kAppTitle))) {}
+bool IsProgramKey(const QString& section, const QString& key) {
+    return std::any_of(std::begin(kKnownKeys), std::end(kKnownKeys), [&](const KnownKey& known) {
+        return section == QLatin1String(known.section) && key == QLatin1String(known.key);
+    });
+}
+
+SettingsStore::SettingsStore() {
+    const auto settings = OpenSettingsFile(QString::fromUtf8(kAppTitle));
+    for (const QString& key : settings->allKeys()) read_.insert(key, settings->value(key));
+}
 
 SettingsStore::~SettingsStore() = default;
 
 QString SettingsStore::Read(const QString& section, const QString& key,
                             const QString& fallback) const {
     const QString name = section + QLatin1Char('/') + key;
-    const QVariant value = settings_->value(name);
-    if (!value.isValid()) return settings_->contains(name) ? QString() : fallback;
+    if (const auto changed = changed_.constFind(name); changed != changed_.cend()) return *changed;
+    const auto stored = read_.constFind(name);
+    if (stored == read_.cend()) return fallback;
+    const QVariant& value = *stored;
+    if (!value.isValid()) return QString();
     // A value with commas comes back as a list; it was written as one string.
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(QStringLiteral(", "));
@@ -53,24 +95,36 @@ QString SettingsStore::Read(const QString& section, const QString& key,
 }
 
 void SettingsStore::Write(const QString& section, const QString& key, const QString& value) {
-    settings_->setValue(section + QLatin1Char('/') + key, value);
+    const QString name = section + QLatin1Char('/') + key;
+    const auto stored = read_.constFind(name);
+    // Compared as stored: a list value that reads as the same text is still rewritten as
+    // one string.
+    if (stored != read_.cend() && stored->typeId() == QMetaType::QString &&
+        stored->toString() == value) {
+        changed_.remove(name);
+        return;
+    }
+    changed_.insert(name, value);
 }
 
 bool SettingsStore::Sync() {
-    // Kept: the program's own sections. A key of the junk may have an empty name, which
-    // remove() would take for "everything", so the file is rebuilt instead.
-    QList<std::pair<QString, QVariant>> kept;
-    for (const QString& key : settings_->allKeys()) {
-        if (kKnownSections.contains(key.section(QLatin1Char('/'), 0, 0)) &&
-            key.count(QLatin1Char('/')) == 1) {
-            kept.append({key, settings_->value(key)});
-        }
+    const auto settings = OpenSettingsFile(QString::fromUtf8(kAppTitle));
+    // The file as it is now, another instance's latest save included, with the changes of
+    // this store on top. A key of the junk may have an empty name, which remove() would
+    // take for "everything", so the file is rebuilt instead.
+    QMap<QString, QVariant> kept;
+    for (const QString& key : settings->allKeys()) {
+        if (IsProgramPath(key)) kept.insert(key, settings->value(key));
     }
-    settings_->clear();
-    for (const auto& [key, value] : kept) settings_->setValue(key, value);
-    settings_->sync();
+    for (auto it = changed_.cbegin(); it != changed_.cend(); ++it) kept.insert(it.key(), *it);
+    settings->clear();
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it) settings->setValue(it.key(), *it);
+    settings->sync();
     // A format error of the old file does not stop the write; only an access error does.
-    return settings_->status() != QSettings::AccessError;
+    if (settings->status() == QSettings::AccessError) return false;
+    read_ = kept;
+    changed_.clear();
+    return true;
 }
 
 QString SettingsStore::FileName() const {

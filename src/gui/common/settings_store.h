@@ -3,7 +3,9 @@
 // format in the user's configuration folder (XDG_CONFIG_HOME is honoured). Every value is
 // a string addressed by section and key.
 
+#include <QMap>
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 class QSettings;
@@ -19,6 +21,13 @@ QString SettingsFilePath(const QString& appTitle);
 // then start empty and cannot be saved.
 std::unique_ptr<QSettings> OpenSettingsFile(const QString& appTitle);
 
+// True for a key the program reads and writes; every other key of the file is junk that
+// the next save leaves out.
+bool IsProgramKey(const QString& section, const QString& key);
+
+// The file as it was read once, plus the values written since. Several instances of the
+// program may share the file: saving re-reads it and puts in only the keys this store
+// changed, so what another instance saved in between stays.
 class SettingsStore {
   public:
     SettingsStore();
@@ -30,17 +39,20 @@ class SettingsStore {
     // cannot be read as text (a broken "@Variant(...)") comes back empty, so it is treated
     // like any other unreadable value rather than as missing.
     QString Read(const QString& section, const QString& key, const QString& fallback) const;
+    // A value equal to the one read leaves the key alone, so saving keeps another
+    // instance's newer value of it.
     void Write(const QString& section, const QString& key, const QString& value);
-    // Writes everything to disk now, without sections of its own that the program does
-    // not know (junk of a damaged file); false when the file could not be written (a
-    // folder that cannot be created, no write permission, no regular file).
+    // Writes the changed keys to disk now, on top of the file as it is then, with the
+    // program's own keys only (no junk of a damaged file); false when the file could not be
+    // written (a folder that cannot be created, no write permission, no regular file).
     bool Sync();
 
     // Where the file lies (for tests and the about page).
     QString FileName() const;
 
   private:
-    std::unique_ptr<QSettings> settings_;
+    QMap<QString, QVariant> read_;    // "Section/Key" as read from the file
+    QMap<QString, QString> changed_;  // written since, and different from what was read
 };
 
 }  // namespace qw::gui

@@ -9,10 +9,18 @@
 
 namespace qw::gui {
 
-bool WriteUserFile(const QString& fileName, const std::string& bytes, QString* error) {
-    const auto failure = files::WriteFile(QFile::encodeName(fileName).toStdString(), bytes);
-    if (failure && error != nullptr) *error = Q(files::WriteFailureReason(*failure, AppLanguage()));
-    return !failure;
+bool WriteUserFile(const QString& fileName, const std::string& bytes, QString* error,
+                   QStringList* staleBackups) {
+    files::FileWriter writer(QFile::encodeName(fileName).toStdString());
+    const bool written = writer.Open() && writer.Write(bytes) && writer.Finish() && writer.Commit();
+    if (staleBackups != nullptr) {
+        for (const std::string& backup : writer.StaleBackups())
+            staleBackups->append(QFile::decodeName(QByteArray::fromStdString(backup)));
+    }
+    if (!written && error != nullptr) {
+        *error = Q(files::WriteFailureReason(writer.Failure(), AppLanguage()));
+    }
+    return written;
 }
 
 bool SaveTextWithDialog(QWidget* parent, SaveDialogMemory& memory, const QString& filter,
@@ -21,7 +29,15 @@ bool SaveTextWithDialog(QWidget* parent, SaveDialogMemory& memory, const QString
     if (!fileName || fileName->isEmpty()) return false;
     memory.lastFileName = *fileName;
     QString error;
-    if (!WriteUserFile(*fileName, bytes, &error)) {
+    QStringList backups;
+    const bool written = WriteUserFile(*fileName, bytes, &error, &backups);
+    // A backup of a killed save is the only copy of a file's old content: name it.
+    for (const QString& backup : backups) {
+        Dialogs::Get().Message(parent,
+                               T(TextId::StaleBackupFound) + QStringLiteral("\n\n") + backup,
+                               T(TextId::AppTitle), Dialogs::Icon::Warning);
+    }
+    if (!written) {
         Dialogs::Get().Message(parent, *fileName + QStringLiteral("\n\n") + error,
                                T(TextId::AppTitle), Dialogs::Icon::Warning);
         return false;

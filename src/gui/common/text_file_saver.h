@@ -4,6 +4,7 @@
 // cannot be written is reported; a half-written file is never left.
 
 #include <QString>
+#include <QStringList>
 #include <string>
 
 class QWidget;
@@ -15,8 +16,10 @@ struct SaveDialogMemory {
     QString lastFileName;
 };
 
-// Writes bytes to a file. On failure returns false and sets error to the reason.
-bool WriteUserFile(const QString& fileName, const std::string& bytes, QString* error);
+// Writes bytes to a file. On failure returns false and sets error to the reason. Backups
+// that a killed in-place save left beside the file are added to `staleBackups`.
+bool WriteUserFile(const QString& fileName, const std::string& bytes, QString* error,
+                   QStringList* staleBackups = nullptr);
 
 // Asks for the file (filter "description|pattern"), writes the bytes and reports a failure
 // to the user. Returns true when a file was written; false when cancelled or failed.

@@ -379,8 +379,9 @@ void DiffTab::ApplyResult(const DifferenceResult& result) {
         OverviewWindow()->SizeColumns();
     }
     if (result.outcome == DiffOutcome::Failed) {
-        Dialogs::Get().Message(window(), QStringLiteral("Error"), QString::fromUtf8(kAppTitle),
-                               Dialogs::Icon::None);
+        QString text = QStringLiteral("Error");
+        if (result.crossedLimit) text += QLatin1Char('\n') + T(*result.crossedLimit);
+        Dialogs::Get().Message(window(), text, QString::fromUtf8(kAppTitle), Dialogs::Icon::None);
     }
 }
 

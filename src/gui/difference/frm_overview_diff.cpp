@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -44,10 +45,11 @@ constexpr ListKind kLists[kOverviewListCount] = {
 };
 
 // Writes the text in pieces straight into the file, so a list of millions of rows is never
-// held twice in memory; the file only changes when everything was written.
+// held twice in memory; the file only changes when everything was written. Backups that a
+// killed save left beside the file are added to `staleBackups`.
 bool WriteOverviewFile(const QString& fileName, const OverviewLists& lists,
                        const std::pair<std::string, std::string>& pickers, ProgressSink* progress,
-                       QString* error) {
+                       QString* error, QStringList* staleBackups) {
     files::FileWriter file(QFile::encodeName(fileName).toStdString());
     bool ok = file.Open();
     std::string buffer;
@@ -65,6 +67,8 @@ bool WriteOverviewFile(const QString& fileName, const OverviewLists& lists,
             LineEnd::CrLf, progress);
         flush();
     }
+    for (const std::string& backup : file.StaleBackups())
+        staleBackups->append(QFile::decodeName(QByteArray::fromStdString(backup)));
     if (ok && file.Finish() && file.Commit()) return true;
     *error = Q(files::WriteFailureReason(file.Failure(), AppLanguage()));
     return false;
@@ -269,6 +273,7 @@ void FrmOverviewDiff::SaveToFile() {
     if (fileName && !fileName->isEmpty()) {
         saveMemory_.lastFileName = *fileName;
         QString error;
+        QStringList backups;
         bool written = false;
         {
             // Millions of rows take a moment: the tab's progress line shows how far it got.
@@ -278,8 +283,14 @@ void FrmOverviewDiff::SaveToFile() {
                 progress.emplace(progressLabel_);
             }
             written = WriteOverviewFile(*fileName, *lists_, pickerTexts_(),
-                                        progress ? &*progress : nullptr, &error);
+                                        progress ? &*progress : nullptr, &error, &backups);
             if (progressLabel_ != nullptr) progressLabel_->hide();
+        }
+        // A backup of a killed save is the only copy of a file's old content: name it.
+        for (const QString& backup : backups) {
+            Dialogs::Get().Message(this,
+                                   T(TextId::StaleBackupFound) + QStringLiteral("\n\n") + backup,
+                                   T(TextId::AppTitle), Dialogs::Icon::Warning);
         }
         if (!written) {
             Dialogs::Get().Message(this, *fileName + QStringLiteral("\n\n") + error,

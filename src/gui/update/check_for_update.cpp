@@ -37,6 +37,11 @@ QString FailureReason(const CtlAutoUpdate& updater) {
         case CtlAutoUpdate::CheckFailure::HttpStatus:
             return T(TextId::ServerHttpError) + QLatin1Char(' ') +
                    QString::number(updater.GetHttpStatus());
+        case CtlAutoUpdate::CheckFailure::RedirectLoop:
+            return T(TextId::ServerRedirectLoop) + QLatin1Char(' ') + updater.GetFailureDetail();
+        case CtlAutoUpdate::CheckFailure::TooManyRedirects:
+            return T(TextId::ServerTooManyRedirects) + QLatin1Char(' ') +
+                   updater.GetFailureDetail();
         case CtlAutoUpdate::CheckFailure::NoVersion:
         case CtlAutoUpdate::CheckFailure::None:
         case CtlAutoUpdate::CheckFailure::Cancelled:

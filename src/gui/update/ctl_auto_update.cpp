@@ -1,5 +1,6 @@
 #include "gui/update/ctl_auto_update.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include "engine/core/date.h"
 #include "engine/update/ini_reader.h"
 #include "engine/update/version_compare.h"
+#include "files/interrupt_guard.h"
 #include "gui/common/app_context.h"
 #include "gui/update/update_settings.h"
 #include "gui/update/url_opener.h"
@@ -36,7 +38,9 @@ class FileRemover {
   public:
     explicit FileRemover(const QString& path) : path_(path) {}
     ~FileRemover() {
-        if (!path_.isEmpty()) QFile::remove(path_);
+        if (path_.isEmpty()) return;
+        QFile::remove(path_);
+        files::ForgetTemporaryFile(QFile::encodeName(path_).toStdString());
     }
     FileRemover(const FileRemover&) = delete;
     FileRemover& operator=(const FileRemover&) = delete;
@@ -169,9 +173,15 @@ QString CtlAutoUpdate::CreateTempFile(const QString& prefix) {
     if (tempPath.isEmpty()) return {};
     const QDir folder(tempPath);
     if (!folder.exists()) return {};
-    QTemporaryFile file(folder.filePath(prefix + QStringLiteral("XXXXXX")));
+    // The process id in the name tells a later check which files a killed one left.
+    files::RemoveStaleFilesNamed(QFile::encodeName(tempPath).toStdString(),
+                                 QFile::encodeName(prefix).toStdString());
+    QTemporaryFile file(folder.filePath(
+        prefix + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX")));
     file.setAutoRemove(false);
     if (!file.open()) return {};  // opened with O_EXCL, readable by the user only
+    // Ctrl-C or a kill during the check removes it too.
+    files::RememberTemporaryFile(QFile::encodeName(file.fileName()).toStdString());
     return file.fileName();
 }
 
@@ -220,6 +230,14 @@ void CtlAutoUpdate::DownloadToFile(const QString& site, const QString& file, con
             break;
         case Outcome::Cancelled:
             failure_ = CheckFailure::Cancelled;
+            break;
+        case Outcome::RedirectLoop:
+            failure_ = CheckFailure::RedirectLoop;
+            failureDetail_ = result.detail;
+            break;
+        case Outcome::TooManyRedirects:
+            failure_ = CheckFailure::TooManyRedirects;
+            failureDetail_ = result.detail;
             break;
     }
     if (failure_ != CheckFailure::None) return;

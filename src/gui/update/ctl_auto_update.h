@@ -31,6 +31,8 @@ class CtlAutoUpdate : public QObject {
         HttpStatus,  // see GetHttpStatus
         NoVersion,   // the answer is no version file, or its version is no version
         Cancelled,
+        RedirectLoop,      // see GetFailureDetail
+        TooManyRedirects,  // see GetFailureDetail
     };
 
     explicit CtlAutoUpdate(QObject* parent = nullptr);
@@ -69,8 +71,9 @@ class CtlAutoUpdate : public QObject {
     // Opens the download page, or the stored update address when none is given.
     void Download(const QString& updateUrlManual);
 
-    // A new, empty file with a unique name starting with prefix in the temporary folder,
-    // created exclusively; its path, or "" when it cannot be had.
+    // A new, empty file with a unique name starting with prefix in the temporary folder
+    // (prefix, the process id, "-" and six characters), created exclusively; its path, or ""
+    // when it cannot be had. Such files of processes that are gone are removed first.
     QString CreateTempFile(const QString& prefix);
 
     // The whole body the server sends for url, whatever its status code; empty when the

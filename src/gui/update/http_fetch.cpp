@@ -223,6 +223,7 @@ FetchResult HttpGet(const QUrl& url, const FetchOptions& options) {
     clock.start();
     const InputBlocker blocker;
     QUrl current = url;
+    QList<QUrl> asked;
     for (int hop = 0;; ++hop) {
         const bool web =
             current.scheme() == QLatin1String("http") || current.scheme() == QLatin1String("https");
@@ -240,10 +241,20 @@ FetchResult HttpGet(const QUrl& url, const FetchOptions& options) {
         Attempt attempt = Fetch(current, options, left).Run();
         const FetchResult& r = attempt.result;
         if (r.outcome != FetchResult::Outcome::Received || !IsRedirect(r.status) ||
-            attempt.location.isEmpty() || hop == kMaxRedirects) {
+            attempt.location.isEmpty()) {
             return attempt.result;
         }
+        asked.append(current);
         const QUrl next = current.resolved(QUrl(attempt.location));
+        // A redirect status is no answer to show: say why the redirects were not followed.
+        if (asked.contains(next) || hop == kMaxRedirects) {
+            FetchResult stopped;
+            stopped.outcome = asked.contains(next) ? FetchResult::Outcome::RedirectLoop
+                                                   : FetchResult::Outcome::TooManyRedirects;
+            stopped.status = r.status;
+            stopped.detail = next.toString();
+            return stopped;
+        }
         // Never from an encrypted address to a plain one.
         if (current.scheme() == QLatin1String("https") && next.scheme() != current.scheme()) {
             return attempt.result;

@@ -24,8 +24,10 @@ struct FetchResult {
         Unreachable,  // no connection (refused, unknown host, TLS failed …); see detail
         TimedOut,
         TooLong,
-        Incomplete,  // cut off, or no HTTP answer at all
-        Cancelled,   // CancelAllFetches, for instance because the window closed
+        Incomplete,        // cut off, or no HTTP answer at all
+        Cancelled,         // CancelAllFetches, for instance because the window closed
+        RedirectLoop,      // a redirect back to an address already asked; see detail
+        TooManyRedirects,  // more redirects than followed; see detail
     };
     Outcome outcome = Outcome::Unreachable;
     int status = 0;

@@ -1,0 +1,89 @@
+// Any bytes as the "Deadline" section of the settings file, under "Werte speichern": the
+// deadline tab takes what it can (never crashes or hangs), and what it writes back restores
+// to the same values, so a second save writes the same section.
+#include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "gui/app/frm_main.h"
+#include "gui/common/app_context.h"
+#include "gui/common/settings_store.h"
+#include "gui/common/unattended_dialogs.h"
+#include "gui/deadline/deadline_settings.h"
+#include "gui/deadline/deadline_tab.h"
+
+namespace {
+
+struct World {
+    QTemporaryDir config;
+    qw::gui::UnattendedDialogs dialogs;
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<qw::gui::FrmMain> window;
+    QString settingsFile;
+};
+
+World& TheWorld() {
+    static World* world = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        auto* w = new World;
+        qputenv("XDG_CONFIG_HOME", w->config.path().toLocal8Bit());
+        static int argc = 1;
+        static char name[] = "deadline_settings_fuzz";
+        static char* argv[] = {name, nullptr};
+        w->app = std::make_unique<QApplication>(argc, argv);
+        qw::gui::SetAppLanguage(qw::Language::German);
+        qw::gui::SetNowForTesting(QDateTime(QDate(2010, 6, 15), QTime(10, 0)));
+        w->settingsFile = qw::gui::SettingsStore().FileName();
+        QDir().mkpath(QFileInfo(w->settingsFile).path());
+        w->window = std::make_unique<qw::gui::FrmMain>();
+        w->window->ApplyCaptions();
+        w->window->IsLoading = true;
+        return w;
+    }();
+    return *world;
+}
+
+// Restores the section into the tab, writes it back and returns what was written.
+QStringList RoundTrip(qw::gui::DeadlineTab& tab) {
+    {
+        const qw::gui::SettingsStore store;
+        qw::gui::RestoreDeadlineValues(tab, store, std::nullopt);
+    }
+    qw::gui::SettingsStore store;
+    qw::gui::StoreDeadlineValues(tab, true, store);
+    if (!store.Sync()) std::abort();
+    QStringList written;
+    const qw::gui::SettingsStore reread;
+    for (const char* key : {"StartDate", "Beginning", "Count", "Unit", "Region", "Shift"}) {
+        written << reread.Read(QStringLiteral("Deadline"), QLatin1String(key), QString());
+    }
+    return written;
+}
+
+}  // namespace
+
+// Font set-up keeps caches for the life of the process; they are not this program's leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    World& world = TheWorld();
+    QFile file(world.settingsFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
+    file.write("[Options]\nSaveDiffValues=1\n[Deadline]\n");
+    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    file.close();
+    qw::gui::DeadlineTab& tab = *world.window->deadlineTab();
+    const QStringList first = RoundTrip(tab);
+    if (RoundTrip(tab) != first) std::abort();
+    return 0;
+}
