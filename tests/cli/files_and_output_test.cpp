@@ -279,7 +279,11 @@ TEST(CliFiles, AKilledInPlaceWriteLeavesABackupThatTheNextRunNames) {
     const TempFolder errFolder;
     const int status = InterruptWhen(
         Spawn(args, errFolder.Path() / "err"), folder.Path(),
-        [](const fs::path& f) { return LargestTemporaryFile(f, ".bak") > 0; }, SIGKILL);
+        // Killed once the backup holds the old content: before that the target is untouched.
+        [](const fs::path& f) {
+            return LargestTemporaryFile(f, ".bak") > std::string_view(qw::test::kOldContent).size();
+        },
+        SIGKILL);
 
     std::vector<fs::path> backups;
     for (const auto& entry : fs::directory_iterator(folder.Path())) {
