@@ -16,39 +16,16 @@
 #include "gui/app/frm_main.h"
 #include "gui/common/app_context.h"
 #include "gui/common/settings_store.h"
-#include "gui/common/unattended_dialogs.h"
 #include "gui/deadline/deadline_settings.h"
 #include "gui/deadline/deadline_tab.h"
+#include "gui_fuzz_world.h"
 
 namespace {
 
-struct World {
-    QTemporaryDir config;
-    qw::gui::UnattendedDialogs dialogs;
-    std::unique_ptr<QApplication> app;
-    std::unique_ptr<qw::gui::FrmMain> window;
-    QString settingsFile;
-};
+using World = qw::fuzz::GuiWorld;
 
 World& TheWorld() {
-    static World* world = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* w = new World;
-        qputenv("XDG_CONFIG_HOME", w->config.path().toLocal8Bit());
-        static int argc = 1;
-        static char name[] = "deadline_settings_fuzz";
-        static char* argv[] = {name, nullptr};
-        w->app = std::make_unique<QApplication>(argc, argv);
-        qw::gui::SetAppLanguage(qw::Language::German);
-        qw::gui::SetNowForTesting(QDateTime(QDate(2010, 6, 15), QTime(10, 0)));
-        w->settingsFile = qw::gui::SettingsStore().FileName();
-        QDir().mkpath(QFileInfo(w->settingsFile).path());
-        w->window = std::make_unique<qw::gui::FrmMain>();
-        w->window->ApplyCaptions();
-        w->window->IsLoading = true;
-        return w;
-    }();
-    return *world;
+    return qw::fuzz::TheGuiWorld();
 }
 
 // Restores the section into the tab, writes it back and returns what was written.
@@ -62,7 +39,8 @@ QStringList RoundTrip(qw::gui::DeadlineTab& tab) {
     if (!store.Sync()) std::abort();
     QStringList written;
     const qw::gui::SettingsStore reread;
-    for (const char* key : {"StartDate", "Beginning", "Count", "Unit", "Region", "Shift"}) {
+    for (const char* key : {"StartDate", "Beginning", "Count", "Unit", "Region", "Shift", "Age",
+                            "Posted", "SocialLaw", "Before", "YearEnd", "Preset", "ReminderDays"}) {
         written << reread.Read(QStringLiteral("Deadline"), QLatin1String(key), QString());
     }
     return written;

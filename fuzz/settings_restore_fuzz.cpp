@@ -18,41 +18,15 @@
 #include "gui/app/frm_main.h"
 #include "gui/common/app_context.h"
 #include "gui/common/settings_store.h"
-#include "gui/common/unattended_dialogs.h"
 #include "gui/difference/diff_tab.h"
+#include "gui_fuzz_world.h"
 
 namespace {
 
-using qw::gui::UnattendedDialogs;
-
-struct World {
-    QTemporaryDir config;
-    UnattendedDialogs dialogs;
-    std::unique_ptr<QApplication> app;
-    std::unique_ptr<qw::gui::FrmMain> window;
-    QString settingsFile;
-};
+using World = qw::fuzz::GuiWorld;
 
 World& TheWorld() {
-    static World* world = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* w = new World;
-        qputenv("XDG_CONFIG_HOME", w->config.path().toLocal8Bit());
-        static int argc = 1;
-        static char name[] = "settings_restore_fuzz";
-        static char* argv[] = {name, nullptr};
-        w->app = std::make_unique<QApplication>(argc, argv);
-        qw::gui::SetAppLanguage(qw::Language::German);
-        qw::gui::SetNowForTesting(QDateTime(QDate(2010, 6, 15), QTime(10, 0)));
-        w->settingsFile = qw::gui::SettingsStore().FileName();
-        QDir().mkpath(QFileInfo(w->settingsFile).path());
-        w->window = std::make_unique<qw::gui::FrmMain>();
-        w->window->ApplyCaptions();
-        // As during start-up: restored tick boxes do not start a calculation.
-        w->window->IsLoading = true;
-        return w;
-    }();
-    return *world;
+    return qw::fuzz::TheGuiWorld();
 }
 
 void WriteSettingsFile(const QString& fileName, const QByteArray& bytes) {
