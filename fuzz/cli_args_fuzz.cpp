@@ -10,20 +10,9 @@
 
 #include "cli/cli.h"
 #include "cli_args_input.h"
+#include "cli_command_fuzz.h"
 
-namespace {
-
-const std::string& PrivateFolder() {
-    static const std::string folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "qw_cli_fuzz_XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        return pattern;
-    }();
-    return folder;
-}
-
-}  // namespace
+using qw::fuzz::PrivateFolder;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string& folder = PrivateFolder();

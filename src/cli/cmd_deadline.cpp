@@ -181,11 +181,7 @@ DeadlineRequest RequestOf(const DeadlineArgs& args, Language language) {
             chosen == nullptr || (chosen->unit == preset->unit && request.count == preset->count);
         const bool fromEvent = !args.beginning && !args.age && !args.before && !args.yearEnd;
         if (!sameLength || !fromEvent) {
-            throw BadInput(TextS(TextId::DeadlinePresetContradicts, language) + " " +
-                           std::to_string(preset->count) + " " +
-                           std::string(DeadlineUnitText(preset->unit, language)) + ", " +
-                           TextS(TextId::DeadlineEventKind, language) + " (" +
-                           DeadlinePresetTitle(*preset) + ")");
+            throw BadInput(DeadlinePresetSetsText(*preset, language));
         }
         request.preset = preset;
         request.unit = preset->unit;
@@ -215,6 +211,7 @@ DeadlineRequest RequestOf(const DeadlineArgs& args, Language language) {
         request.reminderDays = ReadCount(text);
     } else {
         request.reminderDays = kDefaultReminderDays;
+        request.reminderIsDefault = true;
     }
     return request;
 }
@@ -236,16 +233,13 @@ HolidayLookup PlaceOf(const DeadlineArgs& args, DeadlineRequest& request, Langua
     return LawHolidayLookup(region);
 }
 
-DeadlineResult Calculate(DeadlineRequest& request, const HolidayLookup& holidays,
-                         bool reminderGiven, Language language) {
+DeadlineResult Calculate(const DeadlineRequest& request, const HolidayLookup& holidays,
+                         Language language) {
     try {
         return CalculateDeadline(request, holidays);
     } catch (const DeadlineInputError& error) {
         if (error.Problem() != DeadlineProblem::ReminderTooLong) throw;
-        if (reminderGiven) throw BadInput(TextS(TextId::DeadlineReminderTooLong, language));
-        // The usual week's reminder makes no sense for a shorter period: none then.
-        request.reminderDays = 0;
-        return CalculateDeadline(request, holidays);
+        throw BadInput(TextS(TextId::DeadlineReminderTooLong, language));
     } catch (const DateRangeError&) {
         throw BadInput(TextS(TextId::DeadlineOutOfRange, language));
     }
@@ -285,8 +279,7 @@ int RunDeadline(const DeadlineArgs& args, const CliEnv& env) {
     const bool icsToStdout = args.ics && *args.ics == "-";
     if (icsToStdout && args.json) throw BadInput(TextS(TextId::CliOneStdout, language));
 
-    const DeadlineResult result =
-        Calculate(request, holidays, args.reminderDays.has_value(), language);
+    const DeadlineResult result = Calculate(request, holidays, language);
 
     if (args.ics) {
         const std::string bytes = BuildDeadlineICalendar(request, result, language, env.utcStamp);

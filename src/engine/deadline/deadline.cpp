@@ -169,9 +169,10 @@ Day ReceiptDay(const DeadlineRequest& request, const HolidayLookup& holidays,
 
 // The reminder `days` before `end`, brought forward to a working day; refused when it is
 // longer than the period of `periodDays` days.
-std::optional<Day> ReminderDay(std::int64_t days, Day end, std::int64_t periodDays,
+std::optional<Day> ReminderDay(const DeadlineRequest& request, Day end, std::int64_t periodDays,
                                const HolidayLookup& holidays) {
-    if (days == 0) return std::nullopt;
+    const std::int64_t days = request.reminderDays;
+    if (days == 0 || (days > periodDays && request.reminderIsDefault)) return std::nullopt;
     if (days > periodDays) throw DeadlineInputError(DeadlineProblem::ReminderTooLong);
     Day reminder = end - days;
     while (!IsDeadlineWorkday(reminder, holidays) && reminder > kMinDay) --reminder;
@@ -193,7 +194,7 @@ DeadlineResult CalculateBackward(const DeadlineRequest& request, const HolidayLo
     steps.push_back(Step(Rule::BackwardNoShift, latest));
     result.end = latest;
     result.unshiftedEnd = latest;
-    result.reminder = ReminderDay(request.reminderDays, latest, target - latest, holidays);
+    result.reminder = ReminderDay(request, latest, target - latest, holidays);
     return result;
 }
 
@@ -285,7 +286,7 @@ DeadlineResult CalculateDeadline(const DeadlineRequest& request, const HolidayLo
     result.end = end;
     // The period runs from the end of the event's day, or from the start of the first day.
     const Day origin = CountsFirstDay(request.kind) ? start - 1 : start;
-    result.reminder = ReminderDay(request.reminderDays, end, end - origin, holidays);
+    result.reminder = ReminderDay(request, end, end - origin, holidays);
     return result;
 }
 

@@ -52,6 +52,8 @@ struct DeadlineRequest {
     bool socialLaw = false;
     // Days before the end for the reminder (Vorfrist); 0 for none.
     std::int64_t reminderDays = 0;
+    // The usual reminder nobody asked for: dropped, not refused, for a shorter period.
+    bool reminderIsDefault = false;
     // The place whose holidays count, as the explanation names it.
     std::string placeName;
     // The usual period the length came from, if any (a row of DeadlinePresets()).

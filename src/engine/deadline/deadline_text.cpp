@@ -176,6 +176,12 @@ std::string DeadlinePresetTitle(const DeadlinePreset& preset) {
     return std::string(preset.name) + " (" + std::string(preset.source) + ")";
 }
 
+std::string DeadlinePresetSetsText(const DeadlinePreset& preset, Language language) {
+    return TextS(TextId::DeadlinePresetContradicts, language) + " " + std::to_string(preset.count) +
+           " " + std::string(DeadlineUnitText(preset.unit, language)) + ", " +
+           TextS(TextId::DeadlineEventKind, language) + " (" + DeadlinePresetTitle(preset) + ")";
+}
+
 std::string_view DeadlineUnitText(DeadlineUnit unit, Language language) {
     switch (unit) {
         case DeadlineUnit::Days:

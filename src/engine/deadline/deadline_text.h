@@ -22,6 +22,8 @@ TextId DeadlineEndLabel(const DeadlineResult& result);
 TextId DeadlineKindText(const DeadlineRequest& request);
 // "Berufungsfrist (§ 517 ZPO)"
 std::string DeadlinePresetTitle(const DeadlinePreset& preset);
+// What a preset fixes, for an option that contradicts it: "Die Vorlage legt fest: 1 Monate, …".
+std::string DeadlinePresetSetsText(const DeadlinePreset& preset, Language language);
 
 // The unit's name as the selector and the report show it ("Wochen", "Halbe Monate").
 std::string_view DeadlineUnitText(DeadlineUnit unit, Language language);

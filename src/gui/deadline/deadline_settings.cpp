@@ -98,13 +98,12 @@ void StoreDeadlineValues(const DeadlineTab& tab, bool saveValues, SettingsStore&
     const auto write = [&](const char* key, const QString& value) {
         store.Write(kSection, QString::fromLatin1(key), value);
     };
+    const auto flag = [](bool set) { return set ? QStringLiteral("1") : QStringLiteral("0"); };
     write("StartDate", inputs.start);
-    write("Beginning",
-          inputs.kind == DeadlineStart::DayBegins ? QStringLiteral("1") : QStringLiteral("0"));
+    write("Beginning", flag(inputs.kind == DeadlineStart::DayBegins));
     write("Count", inputs.count);
     write("Unit", UnitKeyOf(inputs.unit));
     write("Region", inputs.region ? Q(law::RegionOf(*inputs.region).code) : QStringLiteral("-"));
-    const auto flag = [](bool set) { return set ? QStringLiteral("1") : QStringLiteral("0"); };
     write("Shift", flag(inputs.shift));
     write("Age", flag(inputs.kind == DeadlineStart::Age));
     write("Posted", flag(inputs.posted));

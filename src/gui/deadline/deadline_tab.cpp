@@ -430,13 +430,7 @@ std::variant<DeadlineRequest, DeadlineTab::Refusal> DeadlineTab::ReadRequest(
     if (const DeadlinePreset* preset = FindDeadlinePreset(S(inputs.preset))) {
         if (preset->unit != request.unit || preset->count != request.count ||
             request.kind != DeadlineStart::Event || inputs.before || inputs.yearEnd) {
-            return Refusal{T(TextId::DeadlinePresetContradicts) + QStringLiteral(" ") +
-                               QString::number(preset->count) + QStringLiteral(" ") +
-                               Q(DeadlineUnitText(preset->unit, AppLanguage())) +
-                               QStringLiteral(", ") + T(TextId::DeadlineEventKind) +
-                               QStringLiteral(" (") + Q(DeadlinePresetTitle(*preset)) +
-                               QStringLiteral(")"),
-                           cboDeadlinePreset};
+            return Refusal{Q(DeadlinePresetSetsText(*preset, AppLanguage())), cboDeadlinePreset};
         }
         request.preset = preset;
     }
@@ -448,6 +442,7 @@ std::variant<DeadlineRequest, DeadlineTab::Refusal> DeadlineTab::ReadRequest(
     }
     if (inputs.reminderDays.isEmpty()) {
         request.reminderDays = kDefaultReminderDays;
+        request.reminderIsDefault = true;
     } else if (IsCountText(S(inputs.reminderDays))) {
         request.reminderDays = ReadCount(S(inputs.reminderDays));
     } else {
@@ -471,19 +466,11 @@ void DeadlineTab::Calculate() {
     const HolidayLookup holidays =
         inputs.region ? LawHolidayLookup(*inputs.region) : HolidayLookup();
     try {
-        DeadlineResult result;
-        try {
-            result = CalculateDeadline(request, holidays);
-        } catch (const DeadlineInputError& error) {
-            if (error.Problem() != DeadlineProblem::ReminderTooLong) throw;
-            if (!inputs.reminderDays.isEmpty()) {
-                return refuse(T(TextId::DeadlineReminderTooLong), txtReminderDays);
-            }
-            // The usual week's reminder makes no sense for a shorter period: none then.
-            request.reminderDays = 0;
-            result = CalculateDeadline(request, holidays);
-        }
+        DeadlineResult result = CalculateDeadline(request, holidays);
         shown_ = Shown{std::move(request), std::move(result)};
+    } catch (const DeadlineInputError& error) {
+        if (error.Problem() != DeadlineProblem::ReminderTooLong) throw;
+        return refuse(T(TextId::DeadlineReminderTooLong), txtReminderDays);
     } catch (const DateRangeError&) {
         return refuse(T(TextId::DeadlineOutOfRange), txtDeadlineCount);
     }
