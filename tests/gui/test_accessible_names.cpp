@@ -1,9 +1,12 @@
-// What a screen reader announces for the buttons that show only a picture.
+// What a screen reader announces for each control: the buttons that show only a picture,
+// the fields whose caption stands apart, every control Tab reaches on every tab.
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QSet>
+#include <QTabWidget>
 #include <QTest>
 
 #include "gui/main_window_fixture.h"
@@ -26,7 +29,7 @@ class TestAccessibleNames : public QObject {
     void init() { ForgetSettings(); }
     void cleanup() { SetAppLanguage(std::nullopt); }
 
-    void pictureButtonsAreNamedByTheirToolTipInEachLanguage() {
+    void pictureButtonsAreNamedInEachLanguage() {
         for (const qw::Language language : {qw::Language::German, qw::Language::English}) {
             SetAppLanguage(language);
             Started started;
@@ -36,7 +39,8 @@ class TestAccessibleNames : public QObject {
                 if (!button->text().isEmpty() || button->icon().isNull()) continue;
                 ++pictureButtons;
                 QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
-                QCOMPARE(AnnouncedName(button), button->toolTip());
+                // The tool tip, or a longer name where several buttons share one tool tip.
+                QVERIFY2(!AnnouncedName(button).isEmpty(), qPrintable(button->objectName()));
             }
             QVERIFY(pictureButtons > 0);
             const auto* copy =
@@ -74,6 +78,55 @@ class TestAccessibleNames : public QObject {
         QCOMPARE(names.size(), static_cast<qsizetype>(std::size(fields)));
         QCOMPARE(AnnouncedName(Find<QLineEdit>(started.window.get(), "txtWorkdays")),
                  QStringLiteral("Arbeitstage"));
+    }
+
+    // On each tab, every control that Tab reaches is announced by a name of its own, so a
+    // listener can tell the two date fields, the two counts and the three detail buttons
+    // apart. Read-only fields say so and do not claim to be editable.
+    void everyTabStopHasADistinctName_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("language");
+        for (const qw::Language language : {qw::Language::German, qw::Language::English}) {
+            const char* suffix = language == qw::Language::German ? "de" : "en";
+            for (const auto& [tab, name] : {std::pair{FrmMain::kDiffTab, "difference"},
+                                            {FrmMain::kHolidayTab, "holidays"},
+                                            {FrmMain::kCalendarTab, "calendar"},
+                                            {FrmMain::kDateInfoTab, "date info"},
+                                            {FrmMain::kDeadlineTab, "deadlines"},
+                                            {FrmMain::kAboutTab, "about"}}) {
+                QTest::addRow("%s, %s", name, suffix)
+                    << static_cast<int>(tab) << static_cast<int>(language);
+            }
+        }
+    }
+    void everyTabStopHasADistinctName() {
+        QFETCH(int, tab);
+        QFETCH(int, language);
+        SetAppLanguage(static_cast<qw::Language>(language));
+        Started started;
+        QVERIFY(started.ok);
+        started.window->Tabs()->setCurrentIndex(tab);
+        QWidget* page = started.window->Tabs()->widget(tab);
+        QMap<QString, QString> owners;  // announced name -> object name
+        for (QWidget* control : page->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(page) || !(control->focusPolicy() & Qt::TabFocus)) continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible != nullptr);
+            const QString name = accessible->text(QAccessible::Name).trimmed();
+            const QString id = control->objectName().isEmpty()
+                                   ? QString::fromLatin1(control->metaObject()->className())
+                                   : control->objectName();
+            QVERIFY2(!name.isEmpty(), qPrintable(id));
+            QVERIFY2(
+                !owners.contains(name),
+                qPrintable(QStringLiteral("%1 and %2: \"%3\"").arg(owners.value(name), id, name)));
+            owners.insert(name, id);
+            if (const auto* field = qobject_cast<QLineEdit*>(control);
+                field != nullptr && field->isReadOnly()) {
+                QVERIFY2(accessible->state().readOnly && !accessible->state().editable,
+                         qPrintable(id));
+            }
+        }
     }
 };
 

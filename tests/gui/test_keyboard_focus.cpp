@@ -4,11 +4,16 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include "gui/main_window_fixture.h"
 #include "gui/support/keyboard_user.h"
+#include "gui/update/url_opener.h"
 
 using namespace qw::gui;
 using namespace qw::gui::test;
@@ -120,18 +125,21 @@ class TestKeyboardFocus : public QObject {
             QVERIFY2(ChooseFromList(cboUnit, QString::fromUtf8(unit)), unit);
             QVERIFY2(HasKeyboardFocus(cboUnit), unit);
         }
-        // Reached with Tab the list opens by itself; the keys choose in it.
+        // Reached with Tab the list stays shut; Alt+Down opens it and the keys choose in it.
         QVERIFY(TabInto(cboUnit));
-        QVERIFY(cboUnit->view()->isVisible());
+        QTest::qWait(20);
+        QVERIFY(!cboUnit->view()->isVisible());
+        QVERIFY(Press(Qt::Key_Down, Qt::AltModifier));
+        QTRY_VERIFY(cboUnit->view()->isVisible());
         QVERIFY(Press(Qt::Key_Down));
         QVERIFY(Press(Qt::Key_Return));
         QCOMPARE(cboUnit->currentText(), QStringLiteral("Wochen"));
         QVERIFY(HasKeyboardFocus(cboUnit));
         QVERIFY(!Find<QCheckBox>(&tab, "chkPMInWorkdays")->isEnabled());
 
-        // Tab in the open list closes it and goes on; Shift+Tab comes back.
-        QVERIFY(TabInto(cboUnit));
-        QVERIFY(cboUnit->view()->isVisible());
+        // Tab in the open list closes it and goes on.
+        QVERIFY(Press(Qt::Key_Down, Qt::AltModifier));
+        QTRY_VERIFY(cboUnit->view()->isVisible());
         QVERIFY(Press(Qt::Key_Tab));
         QTRY_VERIFY(!cboUnit->view()->isVisible());
         QWidget* next = QApplication::focusWidget();
@@ -139,8 +147,69 @@ class TestKeyboardFocus : public QObject {
         QCOMPARE(cboUnit->currentText(), QStringLiteral("Wochen"));
     }
 
-    // Tab walks the controls in the order they stand on the screen and passes over the
-    // read-only result fields and the tools of the result frame.
+    // The result frame's tools answer to their keys while the focus is in a date field,
+    // and their tool tips name the keys.
+    void resultToolsHaveShortcuts() {
+        Started s;
+        DiffTab& tab = s.tab();
+        s.Calculate(QStringLiteral("01.01.2026"), QStringLiteral("31.12.2026"));
+        auto* copy = Find<QPushButton>(&tab, "cmdDiffToClipboard");
+        QVERIFY2(copy->toolTip().contains(QStringLiteral("Strg+Umschalt+C")) ||
+                     copy->toolTip().contains(QStringLiteral("Ctrl+Shift+C")),
+                 qPrintable(copy->toolTip()));
+        QCOMPARE(copy->accessibleName(), QStringLiteral("zur Zwischenablage"));
+        // A shortcut presses the button as a click would and lets it go a moment later.
+        QApplication::clipboard()->clear();
+        ClickOn(Find<DateLineEdit>(&tab, "txtDatum1"));
+        QVERIFY(Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier));
+        QTRY_VERIFY2(QApplication::clipboard()->text().contains(QStringLiteral("365")),
+                     qPrintable(QApplication::clipboard()->text()));
+
+        ClickOn(Find<DateLineEdit>(&tab, "txtDatum2"));
+        QVERIFY(Press(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier));
+        QTRY_COMPARE(s.window->Tabs()->currentIndex(), static_cast<int>(FrmMain::kCalendarTab));
+    }
+
+    // Typing stops at the length of a date; a paste is kept whole so that it is refused
+    // as a whole instead of being cut into another date.
+    void dateFieldTakesTenTypedCharacters() {
+        Started s;
+        auto* field = Find<DateLineEdit>(&s.tab(), "txtDatum1");
+        ClickOn(field);
+        QVERIFY(ReplaceText(QStringLiteral("15.06.2000")));
+        QVERIFY(Press(Qt::Key_Home));
+        QVERIFY(Press(Qt::Key_Right));
+        QVERIFY(Type(QStringLiteral("1.01")));
+        QCOMPARE(field->text(), QStringLiteral("15.06.2000"));
+        // A selection is replaced, so a full field is retyped after Ctrl+A.
+        QVERIFY(ReplaceText(QStringLiteral("01.02.2003")));
+        QCOMPARE(field->text(), QStringLiteral("01.02.2003"));
+        // Alt+Down opens the calendar from the keyboard.
+        QVERIFY(Press(Qt::Key_Down, Qt::AltModifier));
+        QTRY_VERIFY(field->CalendarPopup() != nullptr && field->CalendarPopup()->isVisible());
+        QVERIFY(Press(Qt::Key_Escape));
+    }
+
+    // The web link of the about tab is reached by Tab and opened by Enter.
+    void homepageLinkByKeys() {
+        Started s;
+        ShowTab(*s.window, FrmMain::kAboutTab);
+        auto* link = Find<QLabel>(s.window.get(), "lblHomepage");
+        QVERIFY(TabInto(link));
+        QVERIFY(HasKeyboardFocus(link));
+        QStringList opened;
+        SetUrlOpenerForTesting([&opened](const QString& url) {
+            opened << url;
+            return true;
+        });
+        QVERIFY(Press(Qt::Key_Return));
+        SetUrlOpenerForTesting({});
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.front(), link->toolTip());
+    }
+
+    // Tab walks the controls in the order they stand on the screen, the read-only result
+    // fields and the tools of the result frame included.
     void tabFollowsTheScreen_data() {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("from");
@@ -150,6 +219,28 @@ class TestKeyboardFocus : public QObject {
                                                    "optDiff_0",
                                                    "txtDatum2",
                                                    "imgDate2",
+                                                   "txtStartDate",
+                                                   "txtEndDate",
+                                                   "txtJahre",
+                                                   "txtMonate",
+                                                   "txtWeeks",
+                                                   "txtErgebnis",
+                                                   "txtStunden",
+                                                   "txtMinuten",
+                                                   "txtQuarters",
+                                                   "txtWorkdays",
+                                                   "txtCalendarWeeks",
+                                                   "txtCountSaturdays",
+                                                   "txtCountSundays",
+                                                   "txtFeiertageErgebnis",
+                                                   "txtBridgingDaysResult",
+                                                   "cmdDiffToClipboard",
+                                                   "cmdSaveDiffValues",
+                                                   "cmdShowInCalendar",
+                                                   "cmdDetails",
+                                                   "cmdResetValues",
+                                                   "txtHierarchical",
+                                                   "cmdHistory",
                                                    "chkIncludeStartdate",
                                                    "chkPMInWorkdays",
                                                    "chkOnlyHolidaysNotSaturday",
@@ -161,6 +252,7 @@ class TestKeyboardFocus : public QObject {
                                                    "chkSaveValues",
                                                    "cboHolidayRestriction",
                                                    "cmdShowAllSelectedHolidays",
+                                                   "chkLawByYear",
                                                    "cmdCalc",
                                                    "cmdCancel"};
         QTest::newRow("holidays") << static_cast<int>(FrmMain::kHolidayTab) << "txtFeiertage"

@@ -253,12 +253,15 @@ class TestStartup : public QObject {
         QCOMPARE(Find<QPushButton>(&s.tab(), "cmdCancel")->text(), QStringLiteral("Beenden"));
         QCOMPARE(Find<QCheckBox>(&s.tab(), "chkIncludeStartdate")->text(),
                  QStringLiteral("Inklusive Startdatum (nur für Differenzwerte)"));
-        QCOMPARE(Find<QPushButton>(&s.tab(), "cmdSaveDiffValues")->toolTip(),
-                 QStringLiteral("Informationen in Datei speichern ..."));
+        // A button with a shortcut names its keys after the text.
+        QVERIFY(Find<QPushButton>(&s.tab(), "cmdSaveDiffValues")
+                    ->toolTip()
+                    .startsWith(QStringLiteral("Informationen in Datei speichern ... (")));
         QCOMPARE(Find<QPushButton>(&s.tab(), "imgDate1")->toolTip(),
                  QStringLiteral("Zeige im Kalender"));
-        QCOMPARE(Find<QPushButton>(&s.tab(), "cmdHistory")->toolTip(),
-                 QStringLiteral("Details anzeigen"));
+        QVERIFY(Find<QPushButton>(&s.tab(), "cmdHistory")
+                    ->toolTip()
+                    .startsWith(QStringLiteral("Details anzeigen (")));
     }
 
     void englishInterfaceTexts() {

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -137,6 +138,11 @@ AboutTab::AboutTab(FrmMain* main, QWidget* parent) : QWidget(parent), main_(main
     QPalette linkPalette = lblHomepage->palette();
     linkPalette.setColor(QPalette::WindowText, QColor(0, 70, 200));
     lblHomepage->setPalette(linkPalette);
+    // The link is reached by Tab and opened by Enter or Space like a button; a dotted
+    // frame shows the focus (a label draws none of its own).
+    lblHomepage->setFocusPolicy(Qt::StrongFocus);
+    lblHomepage->setStyleSheet(QStringLiteral(
+        "QLabel { border: 1px solid transparent; } QLabel:focus { border: 1px dotted; }"));
     lblHomepage->installEventFilter(this);
 
     cmdCheckForUpdate = new QPushButton(this);
@@ -249,6 +255,13 @@ bool AboutTab::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Image2 && event->type() == QEvent::MouseButtonDblClick) {
         OpenSecretWindow();
         return true;
+    }
+    if (watched == lblHomepage && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            OpenHomePage();
+            return true;
+        }
     }
     if ((watched == lblHomepage || watched == lblBlack || watched == lblFind) &&
         event->type() == QEvent::MouseButtonRelease) {

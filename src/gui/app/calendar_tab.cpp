@@ -80,6 +80,9 @@ CalendarTab::CalendarTab(SaveDialogMemory& saveMemory, QWidget* parent)
     txtCalendarSelected->setLineWrapMode(QTextEdit::WidgetWidth);
     txtCalendarSelected->setFixedHeight(txtCalendarSelected->fontMetrics().lineSpacing() * 3 + 10);
     MakeBold(txtCalendarSelected);
+    // A screen reader names each field by the caption beside it.
+    lblCalendarToday->setBuddy(txtCalendarToday);
+    lblCalendarSelected->setBuddy(txtCalendarSelected);
 
     auto* top = new QHBoxLayout;
     top->addWidget(lblNoticeCalendar, 1);
@@ -137,6 +140,7 @@ void CalendarTab::ApplyCaptions() {
     lblNoticeCalendar->setText(T(TextId::DoubleClickCopiesNotice));
     lblCalendarToday->setText(T(TextId::TodayLabel));
     lblCalendarSelected->setText(T(TextId::SelectedLabel));
+    MonthView1->setAccessibleName(T(TextId::TabCalendar));
     lblLegendHoliday->setText(T(TextId::LegendPublicHoliday));
     lblLegendBridging->setText(T(TextId::LegendBridgingDay));
     lblLegendCatalogue->setText(T(TextId::LegendOtherDay));

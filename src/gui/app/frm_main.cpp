@@ -14,6 +14,7 @@
 #include "gui/app/diff_settings.h"
 #include "gui/common/app_context.h"
 #include "gui/common/dialogs.h"
+#include "gui/common/read_only_field_accessible.h"
 #include "gui/common/settings_store.h"
 #include "gui/common/twips.h"
 #include "gui/dateinfo/date_info_tab.h"
@@ -33,6 +34,7 @@ constexpr int kOuterHeight = TwipsToPixels(8415);
 }  // namespace
 
 FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
+    InstallReadOnlyFieldAccessibility();
     setObjectName(QStringLiteral("frmMain"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

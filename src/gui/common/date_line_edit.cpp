@@ -1,8 +1,10 @@
 #include "gui/common/date_line_edit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -16,6 +18,9 @@ DateLineEdit::DateLineEdit(QWidget* parent) : FilteredLineEdit(QStringLiteral(".
     // "31.12.10000" would become the valid date 31.12.1000. Kept whole, it is refused.
     setPlaceholderText(T(TextId::DateFormatHint));
     dropDown_ = addAction(MakePictureIcon(PictureIcon::DropDown), QLineEdit::TrailingPosition);
+    // The button's name for a screen reader; Alt+Down opens the calendar from the keyboard.
+    dropDown_->setText(T(TextId::A11yOpenDatePicker));
+    dropDown_->setToolTip(T(TextId::A11yOpenDatePicker) + QStringLiteral(" (Alt+↓)"));
     connect(dropDown_, &QAction::triggered, this, &DateLineEdit::ShowCalendarPopup);
 }
 
@@ -58,6 +63,25 @@ void DateLineEdit::ShowCalendarPopup() {
     popup_->move(where);
     popup_->show();
     calendar_->setFocus();
+}
+
+void DateLineEdit::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier)) ||
+        event->key() == Qt::Key_F4) {
+        ShowCalendarPopup();
+        event->accept();
+        return;
+    }
+    // Typing stops at the length of a date, so that a click into a full field and typing
+    // does not grow it into "01.015.06.20001.0100"; a pasted text is kept whole and judged.
+    if (IsTypedCharacter(event) && event->text() != QStringLiteral("\b") &&
+        text().size() - selectedText().size() >= kTypedLength) {
+        QApplication::beep();
+        emit keyRejected();
+        event->accept();
+        return;
+    }
+    FilteredLineEdit::keyPressEvent(event);
 }
 
 void DateLineEdit::OnCalendarChosen() {

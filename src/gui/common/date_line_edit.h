@@ -30,6 +30,12 @@ class DateLineEdit : public FilteredLineEdit {
     void ShowCalendarPopup();
     QCalendarWidget* CalendarPopup() const { return calendar_; }
 
+    // The longest date typed: "TT.MM.JJJJ".
+    static constexpr int kTypedLength = 10;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void OnCalendarChosen();
 

@@ -1,6 +1,7 @@
 #include "gui/common/picture_icons.h"
 
 #include <QEvent>
+#include <QKeySequence>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -217,6 +218,14 @@ QPushButton* MakePictureButton(QWidget* parent, const char* objectName, PictureI
     button->setFixedSize(30, 28);
     button->setAutoDefault(false);
     return button;
+}
+
+void DescribePictureButton(QPushButton* button, const QString& toolTip, const QString& name) {
+    const QKeySequence keys = button->shortcut();
+    button->setToolTip(keys.isEmpty() ? toolTip
+                                      : QStringLiteral("%1 (%2)").arg(
+                                            toolTip, keys.toString(QKeySequence::NativeText)));
+    button->setAccessibleName(name.isEmpty() ? toolTip : name);
 }
 
 }  // namespace qw::gui

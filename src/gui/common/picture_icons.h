@@ -6,6 +6,7 @@
 #include <QIcon>
 
 class QPushButton;
+class QString;
 class QWidget;
 
 namespace qw::gui {
@@ -26,5 +27,10 @@ enum class PictureIcon {
 QIcon MakePictureIcon(PictureIcon kind);
 // A small square image button (no caption; the tool tip says what it does).
 QPushButton* MakePictureButton(QWidget* parent, const char* objectName, PictureIcon kind);
+// Says what a picture button does: the tool tip shows `toolTip` and the keys of the button's
+// shortcut, e.g. "zur Zwischenablage (Strg+Umschalt+C)"; a screen reader announces `name`,
+// or the tool tip's text when `name` is empty, and reads the keys from the shortcut itself.
+void DescribePictureButton(QPushButton* button, const QString& toolTip,
+                           const QString& name = QString());
 
 }  // namespace qw::gui

@@ -550,8 +550,8 @@ void DiffTab::ShowRangeInCalendar() {
 
 bool DiffTab::eventFilter(QObject* watched, QEvent* event) {
     if (watched == cboUnit->view() && event->type() == QEvent::KeyPress) {
-        // The unit list opens when Tab reaches it; Tab in the open list closes it and goes
-        // on, so the keyboard is never caught in it.
+        // Tab in the open unit list closes it and goes on, so the keyboard is never caught
+        // in it.
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
             cboUnit->hidePopup();
@@ -567,10 +567,11 @@ bool DiffTab::eventFilter(QObject* watched, QEvent* event) {
             if (IsTypedCharacter(static_cast<QKeyEvent*>(event))) return true;
             break;
         case QEvent::FocusIn:
+            // The unit list opens when a key that names the selector gives it the focus;
+            // Tab only passes through (Alt+Down opens it), so walking the tab never pops up a
+            // list that a screen reader would announce instead of the selector.
             if (box == cboUnit) {
-                const auto reason = static_cast<QFocusEvent*>(event)->reason();
-                if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                    reason == Qt::ShortcutFocusReason) {
+                if (static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason) {
                     QTimer::singleShot(0, cboUnit, [this] {
                         if (cboUnit->hasFocus()) cboUnit->showPopup();
                     });

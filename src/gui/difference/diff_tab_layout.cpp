@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -142,6 +143,7 @@ void DiffTab::BuildControls() {
         {lblFeiertage, txtFeiertageErgebnis},
         {lblBridgingdays, txtBridgingDaysResult}};
     for (const auto& [label, field] : namedResults) label->setBuddy(field);
+    lblStartdate->setBuddy(txtDatum1);
     cmdDiffToClipboard = MakePictureButton(fraResult, "cmdDiffToClipboard", PictureIcon::Clipboard);
     cmdSaveDiffValues = MakePictureButton(fraResult, "cmdSaveDiffValues", PictureIcon::Save);
     cmdShowInCalendar =
@@ -153,10 +155,15 @@ void DiffTab::BuildControls() {
                                 cmdDetails, cmdResetValues, cmdHistory}) {
         button->setFixedSize(28, 24);
         button->setIconSize(QSize(18, 18));
-        // Like the result fields, the tools of the result frame are clicked, not tabbed
-        // through on the way from the inputs to the options.
-        button->setFocusPolicy(Qt::ClickFocus);
     }
+    // The tools of the result frame answer to keys wherever the focus stands on this tab;
+    // none of them is a key a line edit uses itself.
+    cmdDiffToClipboard->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    cmdSaveDiffValues->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    cmdShowInCalendar->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    cmdDetails->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    cmdResetValues->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    cmdHistory->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
 
     // Options.
     fraOptions = Named(new QGroupBox(this), "fraOptions");
@@ -174,6 +181,7 @@ void DiffTab::BuildControls() {
     chkShowCalcInfo = Check(fraOptions, "chkShowCalcInfo", true);
     lblLandSpecific = Label(fraOptions, "lblLandSpecific");
     cboHolidayRestriction = Named(new QComboBox(fraOptions), "cboHolidayRestriction");
+    lblLandSpecific->setBuddy(cboHolidayRestriction);
     cboHolidayRestriction->setMaxVisibleItems(21);
     chkLawByYear = Check(fraOptions, "chkLawByYear", false);
     cmdShowAllSelectedHolidays =
@@ -332,7 +340,8 @@ void DiffTab::BuildLayout() {
     page->addStretch(1);
     page->addLayout(bottom);
 
-    // Tab follows the rows on the screen; the unit belongs to both count rows.
+    // Tab follows the rows on the screen; the unit belongs to both count rows; the results
+    // are read column by column, each number after its caption, then the frame's tools.
     SetTabOrder({txtDatum1,
                  imgDate1,
                  optDiffButtons[0],
@@ -343,6 +352,28 @@ void DiffTab::BuildLayout() {
                  optDiffButtons[2],
                  txtMinusDays,
                  cboUnit,
+                 txtStartDate,
+                 txtEndDate,
+                 txtJahre,
+                 txtMonate,
+                 txtWeeks,
+                 txtErgebnis,
+                 txtStunden,
+                 txtMinuten,
+                 txtQuarters,
+                 txtWorkdays,
+                 txtCalendarWeeks,
+                 txtCountSaturdays,
+                 txtCountSundays,
+                 txtFeiertageErgebnis,
+                 txtBridgingDaysResult,
+                 cmdDiffToClipboard,
+                 cmdSaveDiffValues,
+                 cmdShowInCalendar,
+                 cmdDetails,
+                 cmdResetValues,
+                 txtHierarchical,
+                 cmdHistory,
                  chkIncludeStartdate,
                  chkPMInWorkdays,
                  chkOnlyHolidaysNotSaturday,
@@ -354,6 +385,7 @@ void DiffTab::BuildLayout() {
                  chkSaveValues,
                  cboHolidayRestriction,
                  cmdShowAllSelectedHolidays,
+                 chkLawByYear,
                  cmdCalc,
                  cmdCancel});
 }
@@ -437,16 +469,27 @@ void DiffTab::ApplyCaptions() {
     cmdCalc->setText(T(TextId::Calculate));
     cmdCancel->setText(T(TextId::Exit));
 
-    cmdDiffToClipboard->setToolTip(T(TextId::ToClipboard));
-    cmdResetValues->setToolTip(T(TextId::ClearValues));
-    cmdSaveDiffValues->setToolTip(T(TextId::SaveToFile));
-    cmdShowInCalendar->setToolTip(T(TextId::ShowPeriodInCalendar));
-    cmdDetails->setToolTip(T(TextId::ShowDetails));
-    imgDate1->setToolTip(T(TextId::ShowInCalendar));
-    imgDate2->setToolTip(T(TextId::ShowInCalendar));
+    DescribePictureButton(cmdDiffToClipboard, T(TextId::ToClipboard));
+    DescribePictureButton(cmdResetValues, T(TextId::ClearValues));
+    DescribePictureButton(cmdSaveDiffValues, T(TextId::SaveToFile));
+    DescribePictureButton(cmdShowInCalendar, T(TextId::ShowPeriodInCalendar));
+    // Three buttons share the tool tip "Details anzeigen"; each is announced by what it shows.
+    DescribePictureButton(cmdDetails, T(TextId::ShowDetails), T(TextId::A11yOverviewButton));
+    DescribePictureButton(imgDate1, T(TextId::ShowInCalendar), T(TextId::A11yStartInCalendar));
+    DescribePictureButton(imgDate2, T(TextId::ShowInCalendar), T(TextId::A11yEndInCalendar));
     // Fixed wording, not from the catalogue.
-    cmdHistory->setToolTip(QStringLiteral("Details anzeigen"));
-    cmdShowAllSelectedHolidays->setToolTip(QStringLiteral("Details anzeigen"));
+    DescribePictureButton(cmdHistory, QStringLiteral("Details anzeigen"),
+                          T(TextId::A11yHistoryButton));
+    DescribePictureButton(cmdShowAllSelectedHolidays, QStringLiteral("Details anzeigen"),
+                          T(TextId::A11yStateHolidaysButton));
+    // Fields whose caption stands apart from them, or is shared, get a name of their own.
+    txtDatum2->setAccessibleName(T(TextId::A11yEndDate));
+    txtPlusDays->setAccessibleName(T(TextId::A11yPlusCount));
+    txtMinusDays->setAccessibleName(T(TextId::A11yMinusCount));
+    cboUnit->setAccessibleName(T(TextId::A11yUnit));
+    txtSubDays->setAccessibleName(T(TextId::A11ySubDaysCount));
+    txtStartDate->setAccessibleName(T(TextId::A11yResultStartDate));
+    txtEndDate->setAccessibleName(T(TextId::A11yResultEndDate));
 
     FillSelectors();
 }

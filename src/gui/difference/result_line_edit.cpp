@@ -7,8 +7,8 @@ namespace qw::gui {
 
 ResultLineEdit::ResultLineEdit(QWidget* parent) : QLineEdit(parent) {
     setReadOnly(true);
-    // A click selects the value for copying; Tab passes over the result fields.
-    setFocusPolicy(Qt::ClickFocus);
+    // A click or Tab selects the value for copying.
+    setFocusPolicy(Qt::StrongFocus);
     setText(QStringLiteral("0"));
     QPalette pal = palette();
     pal.setColor(QPalette::Base, QColor(192, 192, 192));

@@ -228,6 +228,8 @@ void HolidayTab::BuildControls() {
 
 void HolidayTab::ApplyCaptions() {
     lblForTheYear->setText(T(TextId::ForTheYear));
+    // The list has no caption on the screen; the tab's title says what it holds.
+    lvwFeiertage->setAccessibleName(T(TextId::TabHolidays));
     lblWithoutWarranty->setText(T(TextId::WithoutWarranty));
     lblSchaltjahr->setText(T(TextId::NoLeapYear));
     cmdCreatOutlookImportFile->setText(T(TextId::CreateOutlookImportFile));
