@@ -13,6 +13,7 @@
 #include "gui/app/range_calendar.h"
 #include "gui/planner/frm_leave_planner.h"
 #include "main_window_fixture.h"
+#include "support/keyboard_user.h"
 
 using namespace qw::gui;
 using namespace qw::gui::test;
@@ -195,6 +196,31 @@ class TestLeavePlanner : public QObject {
             QCOMPARE(planner->Plan()->freeDays, freeDays);
             QCOMPARE(planner->Plan()->year, 2026);
         }
+    }
+
+    // Enter on a bad value says so once and leaves the focus in the field to mend it.
+    void enterOnABadValueAsksOnceAndKeepsTheField_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("year") << "txtPlanYear"
+                              << "99";
+        QTest::newRow("days") << "txtPlanDays"
+                              << "61";
+    }
+    void enterOnABadValueAsksOnceAndKeepsTheField() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        PlannerWindow w;
+        FrmLeavePlanner* planner = w.OpenPlanner();
+        w.Plan(planner, QStringLiteral("2026"), QStringLiteral("4"));
+        w.dialogs.shown.clear();
+        auto* edit = Find<QLineEdit>(planner, field.toUtf8().constData());
+        ClickOn(edit);
+        QVERIFY(ReplaceText(typed));
+        QVERIFY(Press(Qt::Key_Return));
+        QCOMPARE(w.dialogs.Count(QStringLiteral("message")), 1);
+        QVERIFY(HasKeyboardFocus(edit));
+        QCOMPARE(planner->Plan()->year, 2026);
     }
 
     void copiesAndSavesTheReport() {

@@ -56,15 +56,6 @@ class TestMainWindow : public QObject {
         QVERIFY(!window.isVisible());
     }
 
-    void sizeIsFixed() {
-        FrmMain window;
-        window.show();
-        const QSize before = window.size();
-        window.resize(before.width() + 100, before.height() + 100);
-        QCOMPARE(window.size(), before);
-        QCOMPARE(before, QSize(577, 561));
-    }
-
     void pictureButtonsSwitchToTheCalendar() {
         Started s;
         DiffTab& tab = s.tab();

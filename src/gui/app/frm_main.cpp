@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,6 +17,7 @@
 #include "gui/common/read_only_field_accessible.h"
 #include "gui/common/settings_store.h"
 #include "gui/common/twips.h"
+#include "gui/common/window_placement.h"
 #include "gui/dateinfo/date_info_tab.h"
 #include "gui/deadline/deadline_settings.h"
 #include "gui/deadline/deadline_tab.h"
@@ -42,7 +43,9 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(47, 118, 249));
     setPalette(pal);
-    setFixedSize(kOuterWidth, kOuterHeight);
+    // The designed size is the default; on a small or highly scaled screen the window may be
+    // smaller and its tabs scroll, so that its title bar and borders stay on the screen.
+    resize(kOuterWidth, kOuterHeight);
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -62,9 +65,17 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     SSTab1->addTab(deadlineTab_, QString());
     SSTab1->addTab(aboutTab_, QString());
 
+    constexpr int kMargin = 6;
+    SSTab1->setMinimumSize(kOuterWidth - 2 * kMargin, kOuterHeight - 2 * kMargin);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrMain"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(SSTab1);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(SSTab1);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->addWidget(scroll);
 
     connect(SSTab1, &QTabWidget::currentChanged, this, &FrmMain::OnCurrentTabChanged);
     connect(diffTab_, &DiffTab::showAllSelectedHolidaysRequested, this,
@@ -189,10 +200,7 @@ void FrmMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!centred_) {
         centred_ = true;
-        if (const QScreen* screen = this->screen()) {
-            const QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(kOuterWidth / 2, kOuterHeight / 2));
-        }
+        CentreOnScreen(this, QSize(kOuterWidth, kOuterHeight));
     }
 }
 

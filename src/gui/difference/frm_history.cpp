@@ -11,12 +11,13 @@
 #include "gui/common/busy_cursor.h"
 #include "gui/common/clipboard.h"
 #include "gui/common/picture_icons.h"
+#include "gui/common/window_placement.h"
 
 namespace qw::gui {
 FrmHistory::FrmHistory(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmHistory"));
-    setFixedSize(7350 / 15, 5430 / 15);
+    FitOnScreenWhenShown(this, QSize(7350 / 15, 5430 / 15));
 
     txtLog = new QPlainTextEdit(this);
     txtLog->setObjectName(QStringLiteral("txtLog"));

@@ -23,6 +23,7 @@
 #include "gui/common/clipboard.h"
 #include "gui/common/dialogs.h"
 #include "gui/common/picture_icons.h"
+#include "gui/common/window_placement.h"
 #include "gui/difference/label_progress.h"
 #include "gui/difference/overview_list_view.h"
 #include "gui/difference/overview_model.h"
@@ -83,7 +84,8 @@ FrmOverviewDiff::FrmOverviewDiff(PickerTexts pickerTexts, QLabel* progressLabel,
       lists_(std::make_shared<OverviewLists>()) {
     setObjectName(QStringLiteral("frmOverviewDiff"));
     setModal(true);
-    setFixedSize(620, 470);
+    // Its lists take what room the screen gives; 620x470 where it can.
+    FitOnScreenWhenShown(this, QSize(620, 470));
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));

@@ -17,6 +17,7 @@
 #include "gui/common/dialogs.h"
 #include "gui/common/state_entry.h"
 #include "gui/common/twips.h"
+#include "gui/common/window_placement.h"
 #include "gui/holidayviews/auto_size_column.h"
 
 namespace qw::gui {
@@ -80,7 +81,7 @@ void FrmHolidays::FitToRows() {
                                        30,
                                    240);
     lvwHolidays->setMinimumSize(listWidth, listHeight);
-    setFixedSize(layout()->totalSizeHint().expandedTo(QSize(listWidth + 16, 0)));
+    FitOnScreenWhenShown(this, layout()->totalSizeHint().expandedTo(QSize(listWidth + 16, 0)));
 }
 
 bool FrmHolidays::Fill(

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "gui/common/clipboard.h"
 #include "gui/common/dialogs.h"
 #include "gui/common/picture_icons.h"
+#include "gui/common/window_placement.h"
 
 namespace qw::gui {
 namespace {
@@ -142,8 +142,8 @@ FrmLeavePlanner::FrmLeavePlanner(SaveDialogMemory& saveMemory, QWidget* parent)
     layout->addLayout(buttons);
 
     connect(cmdPlanCalculate, &QPushButton::clicked, this, &FrmLeavePlanner::Calculate);
-    connect(txtPlanYear, &QLineEdit::returnPressed, this, &FrmLeavePlanner::Calculate);
-    connect(txtPlanDays, &QLineEdit::returnPressed, this, &FrmLeavePlanner::Calculate);
+    // Enter in either field presses the default button "Berechnen" once; a second handler
+    // here would show a refusal twice.
     connect(cmdPlanToClipboard, &QPushButton::clicked, this, &FrmLeavePlanner::CopyToClipboard);
     connect(cmdPlanSave, &QPushButton::clicked, this, &FrmLeavePlanner::SaveToFile);
     connect(cmdPlanClose, &QPushButton::clicked, this, &QWidget::close);
@@ -155,7 +155,7 @@ FrmLeavePlanner::FrmLeavePlanner(SaveDialogMemory& saveMemory, QWidget* parent)
     ApplyCaptions();
     cmdPlanToClipboard->setEnabled(false);
     cmdPlanSave->setEnabled(false);
-    resize(sizeHint().expandedTo(QSize(480, 520)));
+    resize(PreferredSize());
 }
 
 void FrmLeavePlanner::ApplyCaptions() {
@@ -200,17 +200,11 @@ void FrmLeavePlanner::PlaceBesideParent() {
     // Beside the main window where the screen has room, so the calendar stays in view while
     // runs are chosen here.
     QWidget* main = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-    if (main == nullptr || main->screen() == nullptr) return;
-    const QRect screen = main->screen()->availableGeometry();
-    const QRect frame = main->frameGeometry();
-    const int gap = 8;
-    const int frameExtra = frame.width() - main->width();
-    const int width = this->width() + frameExtra;
-    int x = frame.right() + gap;
-    if (x + width > screen.right()) x = frame.left() - gap - width;
-    // Too narrow a screen for both: at its right edge, covering as little as it can.
-    if (x < screen.left()) x = std::max(screen.left(), screen.right() - width);
-    move(x, std::max(screen.top(), frame.top()));
+    PlaceBeside(this, main, PreferredSize());
+}
+
+QSize FrmLeavePlanner::PreferredSize() const {
+    return sizeHint().expandedTo(QSize(480, 520));
 }
 
 void FrmLeavePlanner::Calculate() {

@@ -48,6 +48,7 @@ class FrmLeavePlanner : public QDialog {
   private:
     void ShowPlan(LeavePlan plan);
     void PlaceBesideParent();
+    QSize PreferredSize() const;
     void OnRowSelected(QTreeWidget* list);
 
     SaveDialogMemory& saveMemory_;
