@@ -77,15 +77,50 @@ class TestLawByYear : public QObject {
         QCOMPARE(law.front(), QString::fromUtf8("Alle Länder gemeinsam"));
         QVERIFY(law.contains(QStringLiteral("Augsburg")));
         QVERIFY(law.contains(QStringLiteral("Rheinland-Pfalz")));
-        QCOMPARE(cboHolidayRestriction->currentIndex(), 0);
         cboHolidayRestriction->setCurrentText(QStringLiteral("Berlin"));
 
-        // Unticked: the 20 entries exactly as before, and the entry chosen there.
+        // Unticked: the 20 entries exactly as before.
         QTest::mouseClick(chkLawByYear, Qt::LeftButton);
         QCOMPARE(Entries(cboHolidayRestriction), fixed);
-        QCOMPARE(cboHolidayRestriction->currentText(), QStringLiteral("Sachsen (+ Fronleichnam)"));
-        QTest::mouseClick(chkLawByYear, Qt::LeftButton);
         QCOMPARE(cboHolidayRestriction->currentText(), QStringLiteral("Berlin"));
+    }
+
+    // The place stays when the tick box switches the mode; an entry the other mode lacks
+    // (Augsburg) returns to what that mode showed last.
+    void theChosenPlaceSurvivesTheSwitch_data() {
+        QTest::addColumn<QString>("fixedEntry");
+        QTest::addColumn<QString>("lawEntry");
+        QTest::newRow("state") << "Bayern"
+                               << "Bayern";
+        QTest::newRow("all") << "<Alle einheitlichen>"
+                             << QString::fromUtf8("Alle Länder gemeinsam");
+        QTest::newRow("spelled apart") << "Rheinland Pfalz"
+                                       << "Rheinland-Pfalz";
+        QTest::newRow("region") << "Sachsen (+ Fronleichnam)"
+                                << "Sachsen (Gemeinden mit Fronleichnam)";
+        QTest::newRow("region, old spelling")
+            << QString::fromUtf8("Thüringen (+ Fronleichnahm)")
+            << QString::fromUtf8("Thüringen (Gemeinden mit Fronleichnam)");
+    }
+    void theChosenPlaceSurvivesTheSwitch() {
+        QFETCH(QString, fixedEntry);
+        QFETCH(QString, lawEntry);
+        Started s;
+        DiffTab& tab = s.tab();
+        auto* box = Find<QComboBox>(&tab, "cboHolidayRestriction");
+        auto* chkLawByYear = Find<QCheckBox>(&tab, "chkLawByYear");
+        ChooseByKeys(s.window.get(), box, fixedEntry);
+        QCOMPARE(box->currentText(), fixedEntry);
+        QTest::mouseClick(chkLawByYear, Qt::LeftButton);
+        QCOMPARE(box->currentText(), lawEntry);
+        QTest::mouseClick(chkLawByYear, Qt::LeftButton);
+        QCOMPARE(box->currentText(), fixedEntry);
+
+        // Augsburg has no fixed entry: back to the last one.
+        QTest::mouseClick(chkLawByYear, Qt::LeftButton);
+        ChooseByKeys(s.window.get(), box, QStringLiteral("Augsburg"));
+        QTest::mouseClick(chkLawByYear, Qt::LeftButton);
+        QCOMPARE(box->currentText(), fixedEntry);
     }
 
     void theOptionsAreStoredAndRestored() {

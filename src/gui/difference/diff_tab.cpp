@@ -210,7 +210,9 @@ void DiffTab::SetOptions(const DiffTabOptions& options) {
         if (index >= 0) cboHolidayRestriction->setCurrentIndex(index);
     }
     if (options.lawCode != LawCode()) SelectLawRegion(options.lawCode);
+    settingOptions_ = true;
     check(chkLawByYear, options.lawByYear);
+    settingOptions_ = false;
     check(chkShowCalcInfo, options.showCalcInfo);
 }
 
@@ -226,11 +228,23 @@ void DiffTab::FinishStartup() {
 }
 
 void DiffTab::OnLawByYearToggled() {
-    // Remember what the other mode showed, so switching back returns to it.
+    // The place stays when the mode changes: Bayern becomes DE-BY and back. Where the other
+    // mode has no entry for it (Augsburg), it shows what it showed last.
     if (chkLawByYear->isChecked()) {
         fixedEntry_ = cboHolidayRestriction->currentText();
+        const auto state =
+            settingOptions_ ? std::nullopt : FindStateName(S(fixedEntry_), AppLanguage());
+        if (state) {
+            lawCode_ = Q(law::RegionOf(law::RegionOfFixedEntry(*state)).code);
+        }
     } else {
         lawCode_ = cboHolidayRestriction->currentData().toString();
+        const auto region = settingOptions_ ? std::nullopt : law::FindRegion(S(lawCode_));
+        if (region) {
+            if (const auto entry = law::FixedEntryOf(*region)) {
+                fixedEntry_ = Q(StateNameOf(*entry, AppLanguage()));
+            }
+        }
     }
     FillStateSelector();
     RecalculateIfBothDates();

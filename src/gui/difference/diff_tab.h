@@ -147,6 +147,8 @@ class DiffTab : public QWidget {
     // The entry each mode of the state selector showed last.
     QString fixedEntry_;
     QString lawCode_ = QStringLiteral("DE");
+    // Set while stored options are put back: both modes' entries come from the settings then.
+    bool settingOptions_ = false;
     int progressIntervalMs_ = 200;
 
     // Inputs.

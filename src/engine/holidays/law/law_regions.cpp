@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace qw::law {
 namespace {
@@ -74,6 +75,48 @@ std::optional<RegionId> FindRegion(std::string_view text) {
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+// Each entry of the fixed table beside the law entry for the same area.
+constexpr std::array<std::pair<StateId, RegionId>, kStateCount> kSameArea = {{
+    {StateId::AllUniform, R::AllStates},
+    {StateId::BadenWuerttemberg, R::BadenWuerttemberg},
+    {StateId::Bayern, R::Bayern},
+    {StateId::BayernMariaeHimmelfahrt, R::BayernMariaeHimmelfahrt},
+    {StateId::Berlin, R::Berlin},
+    {StateId::Brandenburg, R::Brandenburg},
+    {StateId::Bremen, R::Bremen},
+    {StateId::Hamburg, R::Hamburg},
+    {StateId::Hessen, R::Hessen},
+    {StateId::MecklenburgVorpommern, R::MecklenburgVorpommern},
+    {StateId::Niedersachsen, R::Niedersachsen},
+    {StateId::NordrheinWestfalen, R::NordrheinWestfalen},
+    {StateId::RheinlandPfalz, R::RheinlandPfalz},
+    {StateId::Saarland, R::Saarland},
+    {StateId::Sachsen, R::Sachsen},
+    {StateId::SachsenFronleichnam, R::SachsenFronleichnam},
+    {StateId::SachsenAnhalt, R::SachsenAnhalt},
+    {StateId::Thueringen, R::Thueringen},
+    {StateId::ThueringenFronleichnam, R::ThueringenFronleichnam},
+    {StateId::SchleswigHolstein, R::SchleswigHolstein},
+}};
+
+}  // namespace
+
+std::optional<StateId> FixedEntryOf(RegionId id) {
+    for (const auto& [entry, region] : kSameArea) {
+        if (region == id) return entry;
+    }
+    return std::nullopt;
+}
+
+RegionId RegionOfFixedEntry(StateId entry) {
+    for (const auto& [state, region] : kSameArea) {
+        if (state == entry) return region;
+    }
+    return R::AllStates;
 }
 
 }  // namespace qw::law

@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/holidays/state_names.h"
+
 namespace qw::law {
 
 // In list order: the common entry first, then the states alphabetically, each region
@@ -52,6 +54,12 @@ const Region& RegionOf(RegionId id);
 // By code, two-letter state code or name, ignoring case (umlauts included); nullopt when
 // nothing matches.
 std::optional<RegionId> FindRegion(std::string_view text);
+
+// The entry of the fixed state table for the same area, so that switching between the two
+// modes keeps the place; nullopt where the fixed table has none (Augsburg).
+std::optional<StateId> FixedEntryOf(RegionId id);
+// The law entry for the same area as an entry of the fixed table.
+RegionId RegionOfFixedEntry(StateId entry);
 
 // Before this year no entry is exact; the earliest exactFromYear of all entries.
 inline constexpr int kLawExactFromYear = 1991;
