@@ -231,7 +231,7 @@ int RunDiff(const DiffArgs& a, const CliEnv& env) {
     }
     if (r.outcome == DiffOutcome::Failed) {
         env.err << "Error\n";
-        if (r.crossedLimit) env.err << Text(*r.crossedLimit, env.language) << "\n";
+        if (r.failureReason) env.err << Text(*r.failureReason, env.language) << "\n";
         return kExitFailed;
     }
 

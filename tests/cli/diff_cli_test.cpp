@@ -165,8 +165,8 @@ TEST(DiffCli, BadInputInBothLanguages) {
     }
 }
 
-// "Error" first, then which end of the date range a target crossed; the working-day
-// overflow and a count beyond any count are no such crossing.
+// "Error" first, then why: which end of the date range a target crossed, too many working
+// days, or a count beyond any count.
 TEST(DiffCli, FailedCalculationPrintsError) {
     const struct {
         std::vector<std::string> args;
@@ -182,9 +182,13 @@ TEST(DiffCli, FailedCalculationPrintsError) {
         {{"01.01.0101", "--minus", "400", "--workdays"},
          "Error\nDas Ergebnis läge vor dem 01.01.0100, dem ersten Datum.\n",
          "Error\nThe result would lie before 01.01.0100, the first date.\n"},
-        {{"01.01.2000", "--plus", "40000", "--workdays"}, "Error\n", "Error\n"},
+        {{"01.01.2000", "--plus", "40000", "--workdays"},
+         "Error\nZu viele Arbeitstage für eine Berechnung.\n",
+         "Error\nToo many working days for one calculation.\n"},
         // More than the program counts at all.
-        {{"01.01.2000", "--plus", "99999999999"}, "Error\n", "Error\n"},
+        {{"01.01.2000", "--plus", "99999999999"},
+         "Error\nDie Anzahl ist zu groß.\n",
+         "Error\nThe count is too large.\n"},
     };
     for (const auto& c : cases) {
         for (const char* lang : {"de", "en"}) {

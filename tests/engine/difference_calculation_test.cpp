@@ -200,25 +200,33 @@ TEST(DifferenceCalculation, FailureExits) {
     DifferenceInputs workdayOverflow =
         PlusMinus(DiffMode::Plus, "01.01.2000", "40000", DiffUnit::Days);
     workdayOverflow.pmInWorkdays = true;
+    // Each failure names its reason on the line after "Error".
     const struct {
         const char* name;
         DifferenceInputs inputs;
+        TextId reason;
     } cases[] = {
-        {"English texts skip the input check", english},
-        {"English texts, start no date", englishBadDate},
-        {"target after 31.12.9999", PlusMinus(DiffMode::Plus, "31.12.9999", "1", DiffUnit::Days)},
-        {"target year after 9999", PlusMinus(DiffMode::Plus, "01.06.9999", "1", DiffUnit::Years)},
-        {"target before 01.01.0100", PlusMinus(DiffMode::Minus, "01.01.0100", "1", DiffUnit::Days)},
+        {"English texts skip the input check", english, TextId::CountNotANumber},
+        {"English texts, start no date", englishBadDate, TextId::NotADate},
+        {"target after 31.12.9999", PlusMinus(DiffMode::Plus, "31.12.9999", "1", DiffUnit::Days),
+         TextId::ResultAfterLastDate},
+        {"target year after 9999", PlusMinus(DiffMode::Plus, "01.06.9999", "1", DiffUnit::Years),
+         TextId::ResultAfterLastDate},
+        {"target before 01.01.0100", PlusMinus(DiffMode::Minus, "01.01.0100", "1", DiffUnit::Days),
+         TextId::ResultBeforeFirstDate},
         {"count too big to read",
-         PlusMinus(DiffMode::Plus, "01.01.2000", "99999999999", DiffUnit::Days)},
+         PlusMinus(DiffMode::Plus, "01.01.2000", "99999999999", DiffUnit::Days),
+         TextId::CountTooLarge},
         {"huge count of months",
-         PlusMinus(DiffMode::Minus, "01.01.2000", "2000000000", DiffUnit::Months)},
-        {"working-day count overflow", workdayOverflow},
+         PlusMinus(DiffMode::Minus, "01.01.2000", "2000000000", DiffUnit::Months),
+         TextId::ResultBeforeFirstDate},
+        {"working-day count overflow", workdayOverflow, TextId::TooManyWorkdays},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const DifferenceResult r = CalculateDifference(c.inputs, nullptr);
         EXPECT_EQ(r.outcome, DiffOutcome::Failed);
+        EXPECT_EQ(r.failureReason, c.reason);
         EXPECT_TRUE(r.fieldsWritten);
         // The preparation had set the number fields to "0"; nothing later was written.
         EXPECT_EQ(r.Field(ResultField::Days), "0");

@@ -326,8 +326,11 @@ class TestDiffTab : public QObject {
         QTest::mouseClick(ModeButton(&tab, 1), Qt::LeftButton);
         Find<FilteredLineEdit>(&tab, "txtPlusDays")->clear();
         QTest::mouseClick(cmdCalc, Qt::LeftButton);
-        QCOMPARE(s.dialogs.shown.back().text, QStringLiteral("Error"));
+        // "Error" first, then why, under an error sign.
+        QCOMPARE(s.dialogs.shown.back().text,
+                 QStringLiteral("Error\nThe count is not a whole number."));
         QCOMPARE(s.dialogs.shown.back().title, QStringLiteral("QW Date Calculator"));
+        QCOMPARE(s.dialogs.shown.back().icon, Dialogs::Icon::Critical);
         QVERIFY(cmdCalc->isEnabled());
         QVERIFY(s.window->Tabs()->isEnabled());
         QVERIFY(Find<QLabel>(&tab, "lblProgress")->isHidden());

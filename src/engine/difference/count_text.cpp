@@ -23,7 +23,7 @@ std::int64_t DigitsValue(std::string_view text, std::size_t* used) {
     std::size_t i = 0;
     for (; i < text.size() && IsDigit(text[i]); ++i) {
         value = value * 10 + (text[i] - '0');
-        if (value > kMaxCount) throw std::out_of_range("count too big");
+        if (value > kMaxCount) throw CountTooLargeError("count too big");
     }
     *used = i;
     return value;
@@ -41,7 +41,7 @@ bool IsCountText(std::string_view text) {
 }
 
 std::int64_t ReadCount(std::string_view text) {
-    if (!IsCountText(text)) throw std::invalid_argument("not a count");
+    if (!IsCountText(text)) throw NotACountError("not a count");
     std::size_t used = 0;
     return DigitsValue(Trimmed(text), &used);
 }

@@ -7,6 +7,7 @@
 #include "engine/difference/difference_statistics.h"
 #include "engine/difference/hierarchical_reading.h"
 #include "engine/difference/span_fractions.h"
+#include "engine/stats/range_counters.h"
 
 namespace qw {
 namespace {
@@ -178,13 +179,33 @@ DifferenceResult CalculateDifference(const DifferenceInputs& inputs, ProgressSin
     } catch (const DateRangeError&) {
         r.outcome = DiffOutcome::Failed;
         r.red.fill(false);
-        // Both pickers were checked before: a date out of range is the target of plus or
-        // minus, which moves one way only.
-        if (inputs.mode == DiffMode::Plus) r.crossedLimit = TextId::ResultAfterLastDate;
-        if (inputs.mode == DiffMode::Minus) r.crossedLimit = TextId::ResultBeforeFirstDate;
+        // A picker that holds no date (the English texts skip the input check), or else the
+        // target of plus or minus, which moves one way only, left the range.
+        const bool pickersHoldDates = ParseDate(inputs.startText) &&
+                                      (inputs.mode != DiffMode::Until || ParseDate(inputs.endText));
+        if (!pickersHoldDates) {
+            r.failureReason = TextId::NotADate;
+        } else if (inputs.mode == DiffMode::Minus) {
+            r.failureReason = TextId::ResultBeforeFirstDate;
+        } else {
+            r.failureReason = TextId::ResultAfterLastDate;
+        }
+    } catch (const NotACountError&) {
+        r.outcome = DiffOutcome::Failed;
+        r.red.fill(false);
+        r.failureReason = TextId::CountNotANumber;
+    } catch (const CountTooLargeError&) {
+        r.outcome = DiffOutcome::Failed;
+        r.red.fill(false);
+        r.failureReason = TextId::CountTooLarge;
+    } catch (const WorkdayOverflowError&) {
+        r.outcome = DiffOutcome::Failed;
+        r.red.fill(false);
+        r.failureReason = TextId::TooManyWorkdays;
     } catch (const std::exception&) {
         r.outcome = DiffOutcome::Failed;
         r.red.fill(false);
+        r.failureReason = TextId::CalculationFailed;
     }
     return r;
 }

@@ -103,9 +103,10 @@ struct DifferenceResult {
     std::optional<std::string> history;
     // The overview lists of this run (empty lists after an input message).
     std::shared_ptr<OverviewLists> overview;
-    // With Failed, when the target of plus or minus left the date range: the text naming
-    // the limit it crossed (ResultAfterLastDate or ResultBeforeFirstDate), shown after "Error".
-    std::optional<TextId> crossedLimit;
+    // With Failed: why, shown on the line after "Error" - the limit the target of plus or
+    // minus crossed (ResultAfterLastDate, ResultBeforeFirstDate), a count that is no number
+    // or too large, or CalculationFailed for anything else.
+    std::optional<TextId> failureReason;
 
     const std::string& Field(ResultField f) const { return fields[static_cast<std::size_t>(f)]; }
     bool IsRed(ResultField f) const { return red[static_cast<std::size_t>(f)]; }

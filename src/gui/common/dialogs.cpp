@@ -1,8 +1,10 @@
 #include "gui/common/dialogs.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace qw::gui {
 namespace {
@@ -25,6 +27,17 @@ QMessageBox::Icon ToQt(Dialogs::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A short text makes a narrow box, and the window manager then cuts its title short
+// ("QW Date Calc..."). The box is made as wide as the title and the frame's buttons need.
+void KeepTitleWhole(QMessageBox& box) {
+    constexpr int kFrameButtons = 120;
+    const int wanted = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kFrameButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
 }  // namespace
 
 Dialogs& Dialogs::Get() {
@@ -38,11 +51,13 @@ void Dialogs::Install(Dialogs* dialogs) {
 
 void QtDialogs::Message(QWidget* parent, const QString& text, const QString& title, Icon icon) {
     QMessageBox box(ToQt(icon), title, text, QMessageBox::Ok, parent);
+    KeepTitleWhole(box);
     box.exec();
 }
 
 bool QtDialogs::AskYesNo(QWidget* parent, const QString& text, const QString& title, Icon icon) {
     QMessageBox box(ToQt(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    KeepTitleWhole(box);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -394,8 +394,9 @@ void DiffTab::ApplyResult(const DifferenceResult& result) {
     }
     if (result.outcome == DiffOutcome::Failed) {
         QString text = QStringLiteral("Error");
-        if (result.crossedLimit) text += QLatin1Char('\n') + T(*result.crossedLimit);
-        Dialogs::Get().Message(window(), text, QString::fromUtf8(kAppTitle), Dialogs::Icon::None);
+        if (result.failureReason) text += QLatin1Char('\n') + T(*result.failureReason);
+        Dialogs::Get().Message(window(), text, QString::fromUtf8(kAppTitle),
+                               Dialogs::Icon::Critical);
     }
 }
 
