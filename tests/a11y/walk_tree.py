@@ -143,8 +143,10 @@ def run(process):
     print("     focus after start-up: %s" % describe(start))
 
     # (a) The controls of the difference tab have names, and distinct ones.
-    controls = nodes(window, lambda n: has(n, pyatspi.STATE_FOCUSABLE)
-                     and n.getRole() not in (pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_PAGE_TAB))
+    # The tabs are named by their pages' titles; a focusable filler (the tab widget) hands
+    # the focus on to its tab bar and is never read out itself.
+    controls = nodes(window, lambda n: has(n, pyatspi.STATE_FOCUSABLE) and n.getRole() not in (
+        pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_FILLER))
     check(len(controls) > 10, "the difference tab shows its controls (%d)" % len(controls))
     unnamed = [describe(n) for n in controls if not n.name.strip()]
     check(not unnamed, "every focusable control has a name" +
