@@ -178,7 +178,7 @@ QAccessibleInterface* RangeCalendarAccessible::cellOf(Day day) const {
     if (const auto it = cells_.constFind(day); it != cells_.constEnd())
         return QAccessible::accessibleInterface(it.value());
     // A table that paged on leaves cells behind; the cache never outgrows a few tables.
-    if (cells_.size() >= 2 * dayCount()) dropCellsOutside();
+    if (cells_.size() >= 2 * static_cast<qsizetype>(dayCount())) dropCellsOutside();
     auto* cell = new DayCellAccessible(calendar(), day);
     cells_.insert(day, QAccessible::registerAccessibleInterface(cell));
     return cell;
