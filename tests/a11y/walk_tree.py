@@ -102,9 +102,13 @@ def describe(node):
 
 def main():
     program = sys.argv[1]
+    # The accessibility bus and its registry are started on first use; the program finds
+    # them reliably only when they are up before it starts.
+    desktop = pyatspi.Registry.getDesktop(0)
+    desktop.childCount  # pylint: disable=pointless-statement
     process = subprocess.Popen([program])
     try:
-        run(process)
+        run(process, desktop)
     finally:
         process.terminate()
         try:
@@ -117,8 +121,7 @@ def main():
     return 0
 
 
-def run(process):
-    desktop = pyatspi.Registry.getDesktop(0)
+def run(process, desktop):
 
     def our_window():
         for app in desktop:
