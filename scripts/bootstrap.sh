@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libcli11-dev nlohmann-json3-dev
     xvfb xauth fonts-dejavu-core
+    dbus at-spi2-core python3-pyatspi xdotool
     python3 python3-numpy
     desktop-file-utils appstream time bc help2man
     clang-format clang-tidy

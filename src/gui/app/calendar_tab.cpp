@@ -138,6 +138,7 @@ CalendarTab::CalendarTab(SaveDialogMemory& saveMemory, QWidget* parent)
 
 void CalendarTab::ApplyCaptions() {
     lblNoticeCalendar->setText(T(TextId::DoubleClickCopiesNotice));
+    MonthView1->setAccessibleDescription(T(TextId::DoubleClickCopiesNotice));
     lblCalendarToday->setText(T(TextId::TodayLabel));
     lblCalendarSelected->setText(T(TextId::SelectedLabel));
     MonthView1->setAccessibleName(T(TextId::TabCalendar));

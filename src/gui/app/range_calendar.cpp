@@ -12,6 +12,7 @@
 #include <array>
 
 #include "engine/dateinfo/calendar_week.h"
+#include "gui/app/range_calendar_accessible.h"
 #include "gui/common/app_context.h"
 
 namespace qw::gui {
@@ -58,6 +59,7 @@ RangeCalendar::RangeCalendar(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
+    InstallRangeCalendarAccessible();
     setValue(DayFromYmd(Year{2000}, Month::January, 1));
 }
 
@@ -395,7 +397,22 @@ void RangeCalendar::paintMonth(QPainter& painter, int slot, const Metrics& m) co
 
 void RangeCalendar::changed(Day oldValue, Day oldFirst, Day oldLast) {
     update();
-    if (oldValue != value_ || oldFirst != selFirst_ || oldLast != selLast_) emit selectionChanged();
+    if (oldValue == value_ && oldFirst == selFirst_ && oldLast == selLast_) return;
+    emit selectionChanged();
+    // A screen reader hears of the change once the view has paged to the value (keys move
+    // first and page after), and once for changes that come in a burst (a drag).
+    if (!announcing_) {
+        announcing_ = true;
+        announcedFrom_ = {oldValue, oldFirst, oldLast};
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                announcing_ = false;
+                AnnounceCalendarChange(*this, announcedFrom_[0], announcedFrom_[1],
+                                       announcedFrom_[2]);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void RangeCalendar::selectSingle(Day day) {
@@ -532,6 +549,9 @@ void RangeCalendar::wheelEvent(QWheelEvent* event) {
 void RangeCalendar::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
+    // After the calendar's own focus news, which Qt sends once this returns.
+    QMetaObject::invokeMethod(
+        this, [this] { AnnounceCalendarFocus(*this); }, Qt::QueuedConnection);
 }
 
 void RangeCalendar::focusOutEvent(QFocusEvent* event) {

@@ -8,6 +8,7 @@
 // start on Monday; day and month names are German; a column shows the calendar week.
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -117,6 +118,10 @@ class RangeCalendar : public QWidget {
     int rows_ = 2;
     int columns_ = 3;
     bool dragging_ = false;
+    // Value, first and last selected day before the changes a screen reader has not yet
+    // been told of.
+    bool announcing_ = false;
+    std::array<Day, 3> announcedFrom_{};
     MarksOfYear marksSource_;
     mutable std::map<int, std::vector<DayMark>> marksByYear_;  // years in view, by need
     std::vector<Day> leave_;                                   // ascending

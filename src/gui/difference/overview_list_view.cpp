@@ -7,9 +7,12 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "gui/common/item_view_accessible.h"
+
 namespace qw::gui {
 
 OverviewListView::OverviewListView(QWidget* parent) : QAbstractItemView(parent) {
+    InstallItemViewAccessible(staticMetaObject);
     header_ = new QHeaderView(Qt::Horizontal, this);
     header_->setSectionsClickable(false);
     header_->setHighlightSections(false);
@@ -262,6 +265,17 @@ void OverviewListView::updateGeometries() {
     horizontalScrollBar()->setRange(0, std::max(0, header_->length() - area.width()));
     header_->setOffset(horizontalScrollBar()->value());
     QAbstractItemView::updateGeometries();
+}
+
+void OverviewListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    AnnounceCurrentItem(this, current);
+}
+
+void OverviewListView::selectionChanged(const QItemSelection& selected,
+                                        const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected, deselected);
+    AnnounceSelectionChange(this, selected, deselected);
 }
 
 void OverviewListView::scrollContentsBy(int dx, int) {

@@ -2,7 +2,8 @@
 // A table view for lists of millions of rows of one height. Qt's table view keeps a record
 // for every row in its vertical header (memory and a walk over all of them when the rows
 // arrive); this view keeps nothing per row: row i lies at i times the row height. It
-// scrolls by whole rows and selects whole rows, one at a time.
+// scrolls by whole rows and selects whole rows, one at a time. A screen reader sees it as a
+// table (gui/common/item_view_accessible.h).
 
 #include <QAbstractItemView>
 #include <QElapsedTimer>
@@ -44,6 +45,9 @@ class OverviewListView : public QAbstractItemView {
     void paintEvent(QPaintEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
   private:
     int RowCount() const;

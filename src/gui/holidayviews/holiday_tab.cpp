@@ -33,6 +33,7 @@
 #include "gui/holidayviews/auto_size_column.h"
 #include "gui/holidayviews/frm_feiertage_details.h"
 #include "gui/holidayviews/holiday_list_model.h"
+#include "gui/holidayviews/holiday_list_view.h"
 
 namespace qw::gui {
 namespace {
@@ -111,7 +112,7 @@ void HolidayTab::BuildControls() {
     cmdRefreshFeiertage = MakePictureButton(this, "cmdRefreshFeiertage", PictureIcon::Refresh);
 
     model_ = new HolidayListModel(this);
-    lvwFeiertage = new QTreeView(this);
+    lvwFeiertage = new HolidayListView(this);
     lvwFeiertage->setObjectName(QStringLiteral("lvwFeiertage"));
     lvwFeiertage->setModel(model_);
     lvwFeiertage->setRootIsDecorated(false);
