@@ -81,9 +81,26 @@ class TestDateInfoTab : public QObject {
         // Backspace leaves "24.12.200", year 200: still a date, recomputed.
         QTest::keyClick(picker, Qt::Key_Backspace);
         QCOMPARE(Field(window, "txtYear")->text(), QStringLiteral("0200"));
-        // Half a date is no date: the sheet keeps the last one.
+        // Half a date is no date: the sheet keeps the last one, unmarked while typing goes on.
+        auto* sheet = window.findChild<QWidget*>(QStringLiteral("fraResultInfos"));
+        auto* mark = window.findChild<QWidget*>(QStringLiteral("lblDateInfoInvalid"));
         picker->setText(QStringLiteral("24.12."));
         QCOMPARE(Field(window, "txtYear")->text(), QStringLiteral("0200"));
+        QVERIFY(sheet->isEnabled());
+        QVERIFY(!mark->isVisible());
+        // A whole text that is no date, or leaving the field with half a date, greys the
+        // old sheet and says so; a date brings it back.
+        for (const char* text : {"31.02.2006", "24.12."}) {
+            picker->setText(QString::fromLatin1(text));
+            if (picker->text().size() < 10) QTest::keyClick(picker, Qt::Key_Return);
+            QVERIFY2(!sheet->isEnabled(), text);
+            QVERIFY2(mark->isVisible(), text);
+            QCOMPARE(picker->accessibleDescription(), QStringLiteral("Kein gültiges Datum"));
+            picker->setText(QStringLiteral("24.12.2006"));
+            QVERIFY(sheet->isEnabled());
+            QVERIFY(!mark->isVisible());
+            QCOMPARE(Field(window, "txtYear")->text(), QStringLiteral("2006"));
+        }
     }
 
     void aLetterBeepsAndChangesNothing() {

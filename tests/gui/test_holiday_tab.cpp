@@ -278,6 +278,8 @@ class TestHolidayTab : public QObject {
 
         // Numbers that are no year never bring the program down: the list stays.
         const QString before = Cell(list_, 0, 0);
+        auto* refused = main_->findChild<QLabel*>(QStringLiteral("lblYearRefused"));
+        QVERIFY(refused != nullptr);
         const int rows = list_->model()->rowCount();
         for (const char* text : {"2e10", "-200", "0099", "1,5e", "+999", "abcd"}) {
             // Pasted: typed, the letters and signs would not even get in.
@@ -287,18 +289,26 @@ class TestHolidayTab : public QObject {
             QCOMPARE(year_->text(), QLatin1String(text));
             QCOMPARE(list_->model()->rowCount(), rows);
             QCOMPARE(Cell(list_, 0, 0), before);
+            // ... and the field says why, to the eye and to a screen reader.
+            QVERIFY2(refused->isVisible(), text);
+            QCOMPARE(year_->accessibleDescription(),
+                     QStringLiteral("Bitte ein Jahr von 100 bis 9999 eingeben!"));
         }
         // The refresh button with letters or an empty field changes nothing either.
         year_->setText(QString());
+        QVERIFY(!refused->isVisible());  // nothing typed yet
         main_->findChild<QAbstractButton*>(QStringLiteral("cmdRefreshFeiertage"))->click();
         QCOMPARE(Cell(list_, 0, 0), before);
         QCOMPARE(QApplication::focusWidget(), year_);
+        QVERIFY(refused->isVisible());
 
         // Leaving the field validates it.
         year_->setText(QStringLiteral("1949"));
         list_->setFocus();
         QCOMPARE(Cell(list_, 0, 4), QStringLiteral("19490101"));
         QCOMPARE(FindRow(list_, QStringLiteral("Tag der Deutschen Einheit")), -1);
+        QVERIFY(!refused->isVisible());
+        QVERIFY(year_->accessibleDescription().isEmpty());
     }
 
     // Typed keys other than digits beep and are dropped; a pasted year loses the blanks

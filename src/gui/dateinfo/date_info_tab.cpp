@@ -16,6 +16,7 @@
 #include "engine/dateinfo/date_info_report.h"
 #include "gui/common/app_context.h"
 #include "gui/common/clipboard.h"
+#include "gui/common/date_line_edit.h"
 #include "gui/common/picture_icons.h"
 
 namespace qw::gui {
@@ -53,6 +54,12 @@ DateInfoTab::DateInfoTab(SaveDialogMemory& saveMemory, QWidget* parent)
     cmdDateInfoToClipboard =
         MakePictureButton(this, "cmdDateInfoToClipboard", PictureIcon::Clipboard);
     cmdRefreshInfos = MakePictureButton(this, "cmdRefreshInfos", PictureIcon::Refresh);
+    lblDateInfoInvalid = new QLabel(this);
+    lblDateInfoInvalid->setObjectName(QStringLiteral("lblDateInfoInvalid"));
+    QPalette warning = lblDateInfoInvalid->palette();
+    warning.setColor(QPalette::WindowText, QColor(200, 0, 0));
+    lblDateInfoInvalid->setPalette(warning);
+    lblDateInfoInvalid->hide();
 
     fraResultInfos = new QGroupBox(this);
     fraResultInfos->setObjectName(QStringLiteral("fraResultInfos"));
@@ -93,6 +100,7 @@ DateInfoTab::DateInfoTab(SaveDialogMemory& saveMemory, QWidget* parent)
     dateRow->addWidget(lblDatum);
     dateRow->addWidget(mskDateInfo);
     dateRow->addWidget(imgDateInfo);
+    dateRow->addWidget(lblDateInfoInvalid);
     dateRow->addStretch(1);
     dateRow->addWidget(cmdSaveDateInfo);
     dateRow->addWidget(cmdDateInfoToClipboard);
@@ -105,7 +113,10 @@ DateInfoTab::DateInfoTab(SaveDialogMemory& saveMemory, QWidget* parent)
     layout->addStretch(1);
 
     connect(mskDateInfo, &QLineEdit::textChanged, this, [this] { ShowDateInformation(); });
-    connect(mskDateInfo, &QLineEdit::editingFinished, this, &DateInfoTab::ShowDateInformation);
+    connect(mskDateInfo, &QLineEdit::editingFinished, this, [this] {
+        ShowDateInformation();
+        MarkStaleSheet(true);
+    });
     connect(cmdRefreshInfos, &QPushButton::clicked, this, &DateInfoTab::Refresh);
     connect(cmdDateInfoToClipboard, &QPushButton::clicked, this, &DateInfoTab::CopyToClipboard);
     connect(cmdSaveDateInfo, &QPushButton::clicked, this, &DateInfoTab::SaveToFile);
@@ -115,6 +126,7 @@ DateInfoTab::DateInfoTab(SaveDialogMemory& saveMemory, QWidget* parent)
 void DateInfoTab::ApplyCaptions() {
     lblDateInfos->setText(T(TextId::InfoForDate));
     lblDatum->setText(T(TextId::DateLabel));
+    lblDateInfoInvalid->setText(T(TextId::NotADate));
     fraResultInfos->setTitle(T(TextId::Result));
     for (std::size_t i = 0; i < kDateInfoFields.size(); ++i) {
         labels_[i]->setText(T(kDateInfoFields[i].labelText));
@@ -147,6 +159,7 @@ std::optional<Day> DateInfoTab::PickerDate() const {
 
 void DateInfoTab::ShowDateInformation() {
     const std::optional<Day> day = PickerDate();
+    MarkStaleSheet(false);
     if (!day) return;
     sheet_ = DateInfoSheetOf(*day, AppLanguage());
     shownDay_ = day;
@@ -172,6 +185,7 @@ bool DateInfoTab::eventFilter(QObject* watched, QEvent* event) {
             }
         } else if (event->type() == QEvent::FocusOut) {
             ShowDateInformation();
+            MarkStaleSheet(true);
         }
         return QWidget::eventFilter(watched, event);
     }
@@ -201,8 +215,20 @@ void DateInfoTab::SaveToFile() {
     QApplication::restoreOverrideCursor();
 }
 
+void DateInfoTab::MarkStaleSheet(bool finished) {
+    if (PickerDate()) {
+        sheetStale_ = false;
+    } else if (finished || mskDateInfo->text().trimmed().size() >= DateLineEdit::kTypedLength) {
+        sheetStale_ = true;
+    }
+    fraResultInfos->setEnabled(!sheetStale_);
+    lblDateInfoInvalid->setVisible(sheetStale_);
+    mskDateInfo->setAccessibleDescription(sheetStale_ ? T(TextId::NotADate) : QString());
+}
+
 void DateInfoTab::Refresh() {
     ShowDateInformation();
+    MarkStaleSheet(true);
     mskDateInfo->setFocus(Qt::OtherFocusReason);
 }
 

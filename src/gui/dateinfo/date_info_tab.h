@@ -44,6 +44,9 @@ class DateInfoTab : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Greys the sheet and says so when the picker holds no date: at once once the text is
+    // as long as a date or the user is done with it (`finished`), not while a date is typed.
+    void MarkStaleSheet(bool finished);
     std::optional<Day> PickerDate() const;
     void CopyToClipboard();
     void SaveToFile();
@@ -55,6 +58,7 @@ class DateInfoTab : public QWidget {
     QLabel* lblDatum = nullptr;
     QLineEdit* mskDateInfo = nullptr;
     QPushButton* imgDateInfo = nullptr;
+    QLabel* lblDateInfoInvalid = nullptr;
     QPushButton* cmdSaveDateInfo = nullptr;
     QPushButton* cmdDateInfoToClipboard = nullptr;
     QPushButton* cmdRefreshInfos = nullptr;
@@ -64,6 +68,8 @@ class DateInfoTab : public QWidget {
 
     // The last computed sheet and its date: what copy and save write.
     std::optional<Day> shownDay_;
+    // The sheet belongs to an earlier date than the picker's text, which is no date.
+    bool sheetStale_ = false;
     DateInfoSheet sheet_;
 };
 

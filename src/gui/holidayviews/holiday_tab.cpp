@@ -97,6 +97,12 @@ void HolidayTab::BuildControls() {
     txtFeiertage->setFixedWidth(
         txtFeiertage->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 14);
     lblForTheYear->setBuddy(txtFeiertage);
+    lblYearRefused = new QLabel(this);
+    lblYearRefused->setObjectName(QStringLiteral("lblYearRefused"));
+    QPalette warning = lblYearRefused->palette();
+    warning.setColor(QPalette::WindowText, QColor(200, 0, 0));
+    lblYearRefused->setPalette(warning);
+    lblYearRefused->hide();
     lblWithoutWarranty = new QLabel(this);
     lblWithoutWarranty->setObjectName(QStringLiteral("lblWithoutWarranty"));
     cmdCreatOutlookImportFile = new QPushButton(this);
@@ -175,6 +181,7 @@ void HolidayTab::BuildControls() {
     files->setSpacing(6);
     files->addWidget(cmdCreatOutlookImportFile);
     files->addWidget(cmdCreateICalendarFile);
+    files->addWidget(lblYearRefused);
     files->addStretch(1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(lblSchaltjahr);
@@ -193,6 +200,8 @@ void HolidayTab::BuildControls() {
                  lvwFeiertage});
 
     txtFeiertage->installEventFilter(this);
+    // Typing on takes the refusal back until the new text is judged.
+    connect(txtFeiertage, &QLineEdit::textChanged, this, [this] { MarkRefusedYear(false); });
     lvwFeiertage->installEventFilter(this);
     lvwFeiertage->viewport()->installEventFilter(this);
 
@@ -229,6 +238,7 @@ void HolidayTab::BuildControls() {
 
 void HolidayTab::ApplyCaptions() {
     lblForTheYear->setText(T(TextId::ForTheYear));
+    lblYearRefused->setText(T(TextId::PlanYearRange));
     // The list has no caption on the screen; the tab's title says what it holds.
     lvwFeiertage->setAccessibleName(T(TextId::TabHolidays));
     lblWithoutWarranty->setText(T(TextId::WithoutWarranty));
@@ -269,10 +279,12 @@ void HolidayTab::FillHolidayList() {
     const std::optional<int> year = HolidayYearFromText(S(txtFeiertage->text()));
     if (!year) {
         // Not a year the calendar can show ("2e10", "-200", "0099", letters): the list
-        // stays as it is.
+        // stays as it is, and the field says why.
         QApplication::beep();
+        MarkRefusedYear(true);
         return;
     }
+    MarkRefusedYear(true);
     HolidayList list;
     try {
         list = qw::FillHolidayList(*year, AppLanguage(), TodayDay());
@@ -325,7 +337,18 @@ void HolidayTab::OnHolidayShowTimer() {
 
 void HolidayTab::OnYearFieldEdited() {
     const QString text = txtFeiertage->text();
-    if (text.size() >= 4 && IsNumericText(S(text))) FillHolidayList();
+    if (text.size() >= 4 && IsNumericText(S(text))) {
+        FillHolidayList();
+    } else {
+        MarkRefusedYear(false);
+    }
+}
+
+void HolidayTab::MarkRefusedYear(bool finished) {
+    const QString text = txtFeiertage->text();
+    const bool refused = !HolidayYearFromText(S(text)) && (finished || text.size() >= 4);
+    lblYearRefused->setVisible(refused);
+    txtFeiertage->setAccessibleDescription(refused ? lblYearRefused->text() : QString());
 }
 
 bool HolidayTab::eventFilter(QObject* watched, QEvent* event) {
@@ -347,6 +370,7 @@ bool HolidayTab::eventFilter(QObject* watched, QEvent* event) {
                 if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
                     txtFeiertage->text() != shownYearText_) {
                     OnYearFieldEdited();
+                    MarkRefusedYear(true);
                 }
                 break;
             }

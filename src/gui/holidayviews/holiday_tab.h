@@ -60,6 +60,9 @@ class HolidayTab : public QWidget {
     void OnHeaderClicked(int column);
     void OnHolidayShowTimer();
     void OnYearFieldEdited();
+    // Says so beside the year field while it holds no year the list can show: once the text
+    // is four characters long or the user is done with it (`finished`).
+    void MarkRefusedYear(bool finished);
     void OnListRightButton(const QPoint& viewportPos);
     // The context menu from the keyboard (Menu key, Shift+F10).
     void OpenContextMenuAtSelection();
@@ -75,6 +78,7 @@ class HolidayTab : public QWidget {
     QLabel* lblForTheYear = nullptr;
     QLineEdit* txtFeiertage = nullptr;
     QLabel* lblWithoutWarranty = nullptr;
+    QLabel* lblYearRefused = nullptr;
     QPushButton* cmdCreatOutlookImportFile = nullptr;
     QPushButton* cmdCreateICalendarFile = nullptr;
     QPushButton* cmdSearch = nullptr;
