@@ -175,6 +175,12 @@ class TestKeyboardFocus : public QObject {
     void dateFieldTakesTenTypedCharacters() {
         Started s;
         auto* field = Find<DateLineEdit>(&s.tab(), "txtDatum1");
+        // At the start the focus waits in the start date with today selected: a date typed
+        // at once replaces it.
+        ActivateWindowOf(field);
+        QVERIFY(HasKeyboardFocus(field));
+        QVERIFY(Type(QStringLiteral("03.04.2005")));
+        QCOMPARE(field->text(), QStringLiteral("03.04.2005"));
         ClickOn(field);
         QVERIFY(ReplaceText(QStringLiteral("15.06.2000")));
         QVERIFY(Press(Qt::Key_Home));

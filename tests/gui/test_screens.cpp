@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <functional>
@@ -67,9 +68,13 @@ class TestScreens : public QObject {
         // Where the screen has room, the window has the size it was designed with.
         const QSize designed(577, 561);
         const QRect area = FreeArea(s.window.get());
-        if (area.width() >= 700 && area.height() >= 700) QCOMPARE(s.window->size(), designed);
-        // Smaller, the tabs keep their size and scroll, so that nothing is cut off.
         auto* scroll = Find<QScrollArea>(s.window.get(), "scrMain");
+        if (area.width() >= 700 && area.height() >= 700) {
+            QCOMPARE(s.window->size(), designed);
+            QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+            QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        }
+        // Smaller, the tabs keep their size and scroll, so that nothing is cut off.
         QVERIFY(scroll->widget()->minimumSize().height() >= designed.height() - 12);
     }
 

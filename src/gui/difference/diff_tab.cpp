@@ -223,6 +223,7 @@ bool DiffTab::KeepsValues() const {
 void DiffTab::FinishStartup() {
     RecalculateIfBothDates();
     txtDatum1->setFocus();
+    txtDatum1->selectAll();
     if (const auto day = txtDatum1->DateValue()) txtStartDate->setText(Q(LongDate(*day)));
     if (const auto day = txtDatum2->DateValue()) txtEndDate->setText(Q(LongDate(*day)));
 }
@@ -252,7 +253,10 @@ void DiffTab::OnLawByYearToggled() {
 }
 
 void DiffTab::OnTabActivated(bool active) {
-    if (active) txtDatum1->setFocus(Qt::OtherFocusReason);
+    if (!active) return;
+    txtDatum1->setFocus(Qt::OtherFocusReason);
+    // A date typed now replaces the one shown; the field takes no more than a date.
+    txtDatum1->selectAll();
 }
 
 DiffUnit DiffTab::Unit() const {
