@@ -51,6 +51,15 @@ class TestAccessibleNames : public QObject {
         }
     }
 
+    void theMainWindowIsAnnouncedAsAWindowWithItsTitle() {
+        SetAppLanguage(qw::Language::German);
+        Started started;
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(started.window.get());
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("QW Date Calculator v3.5"));
+    }
+
     void resultFieldsAreNamedByTheirLabels() {
         SetAppLanguage(qw::Language::German);
         Started started;

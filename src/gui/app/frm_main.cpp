@@ -1,5 +1,6 @@
 #include "gui/app/frm_main.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -32,10 +33,18 @@ namespace {
 constexpr int kOuterWidth = TwipsToPixels(8655);
 constexpr int kOuterHeight = TwipsToPixels(8415);
 
+// A plain top-level widget reaches a screen reader as an anonymous filler; the main window
+// is announced as the window it is, with its title.
+QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(FrmMain::staticMetaObject.className())) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 }  // namespace
 
 FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     InstallReadOnlyFieldAccessibility();
+    QAccessible::installFactory(&MainWindowAccessible);
     setObjectName(QStringLiteral("frmMain"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
