@@ -18,6 +18,7 @@
 #include "gui/common/clipboard.h"
 #include "gui/common/date_line_edit.h"
 #include "gui/common/picture_icons.h"
+#include "gui/common/warning_label.h"
 
 namespace qw::gui {
 namespace {
@@ -54,12 +55,7 @@ DateInfoTab::DateInfoTab(SaveDialogMemory& saveMemory, QWidget* parent)
     cmdDateInfoToClipboard =
         MakePictureButton(this, "cmdDateInfoToClipboard", PictureIcon::Clipboard);
     cmdRefreshInfos = MakePictureButton(this, "cmdRefreshInfos", PictureIcon::Refresh);
-    lblDateInfoInvalid = new QLabel(this);
-    lblDateInfoInvalid->setObjectName(QStringLiteral("lblDateInfoInvalid"));
-    QPalette warning = lblDateInfoInvalid->palette();
-    warning.setColor(QPalette::WindowText, QColor(200, 0, 0));
-    lblDateInfoInvalid->setPalette(warning);
-    lblDateInfoInvalid->hide();
+    lblDateInfoInvalid = MakeWarningLabel(this, "lblDateInfoInvalid");
 
     fraResultInfos = new QGroupBox(this);
     fraResultInfos->setObjectName(QStringLiteral("fraResultInfos"));

@@ -30,6 +30,7 @@
 #include "gui/common/filtered_line_edit.h"
 #include "gui/common/picture_icons.h"
 #include "gui/common/tab_order.h"
+#include "gui/common/warning_label.h"
 #include "gui/holidayviews/auto_size_column.h"
 #include "gui/holidayviews/frm_feiertage_details.h"
 #include "gui/holidayviews/holiday_list_model.h"
@@ -97,12 +98,7 @@ void HolidayTab::BuildControls() {
     txtFeiertage->setFixedWidth(
         txtFeiertage->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 14);
     lblForTheYear->setBuddy(txtFeiertage);
-    lblYearRefused = new QLabel(this);
-    lblYearRefused->setObjectName(QStringLiteral("lblYearRefused"));
-    QPalette warning = lblYearRefused->palette();
-    warning.setColor(QPalette::WindowText, QColor(200, 0, 0));
-    lblYearRefused->setPalette(warning);
-    lblYearRefused->hide();
+    lblYearRefused = MakeWarningLabel(this, "lblYearRefused");
     lblWithoutWarranty = new QLabel(this);
     lblWithoutWarranty->setObjectName(QStringLiteral("lblWithoutWarranty"));
     cmdCreatOutlookImportFile = new QPushButton(this);
