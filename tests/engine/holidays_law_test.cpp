@@ -3,7 +3,9 @@
 #include <set>
 #include <string>
 
+#include "engine/holidays/law/law_holiday_rows.h"
 #include "engine/holidays/law/law_holidays.h"
+#include "engine/holidays/state_holiday_table.h"
 #include "test_dates.h"
 
 namespace qw::law {
@@ -21,6 +23,18 @@ int WorkingDays(int year, RegionId region) {
     }
     return count;
 }
+
+// Each table's rows answer for their own kind of entry only: Augsburg and Berlin share the
+// number 4, and asking a law row about the selector's Berlin must not compile.
+template <typename Row, typename Id>
+concept AnswersFor = requires(const Row& row, Id id) {
+    row.KeptBy(id);
+};
+static_assert(AnswersFor<LawRow, RegionId>);
+static_assert(!AnswersFor<LawRow, StateId>);
+static_assert(AnswersFor<StatutoryRow, StateId>);
+static_assert(!AnswersFor<StatutoryRow, RegionId>);
+static_assert(static_cast<int>(RegionId::Augsburg) == static_cast<int>(StateId::Berlin));
 
 TEST(LawRegions, FoundByCodeAbbrevAndNameIgnoringCase) {
     EXPECT_EQ(FindRegion("DE-HH"), R::Hamburg);

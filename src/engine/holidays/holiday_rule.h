@@ -50,29 +50,53 @@ struct YearRange {
     }
 };
 
-// A set of entries, one bit per identifier: selector entries (StateId) or regions of the
-// law (law::RegionId).
-using EntrySet = std::uint32_t;
+// A set of entries of one kind, one bit per identifier: selector entries (StateId) or
+// regions of the law (law::RegionId). The kind is part of the type, so a law row cannot be
+// asked about a selector entry that happens to share its number.
 template <typename Id>
 requires std::is_enum_v<Id>
-constexpr EntrySet In(Id id) {
-    return EntrySet{1} << static_cast<unsigned>(id);
+class EntrySet {
+  public:
+    constexpr EntrySet() = default;
+    constexpr explicit EntrySet(Id id) : bits_(std::uint32_t{1} << static_cast<unsigned>(id)) {}
+    // The first `count` identifiers (0 .. count - 1).
+    static constexpr EntrySet FirstOf(unsigned count) {
+        EntrySet set;
+        set.bits_ = count >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << count) - 1;
+        return set;
+    }
+
+    constexpr bool Contains(Id id) const { return (bits_ & EntrySet(id).bits_) != 0; }
+    constexpr EntrySet operator|(EntrySet other) const { return Bits(bits_ | other.bits_); }
+    constexpr EntrySet operator&(EntrySet other) const { return Bits(bits_ & other.bits_); }
+    constexpr EntrySet operator~() const { return Bits(~bits_); }
+    constexpr bool operator==(const EntrySet&) const = default;
+
+  private:
+    static constexpr EntrySet Bits(std::uint32_t bits) {
+        EntrySet set;
+        set.bits_ = bits;
+        return set;
+    }
+    std::uint32_t bits_ = 0;
+};
+
+template <typename Id>
+requires std::is_enum_v<Id>
+constexpr EntrySet<Id> In(Id id) {
+    return EntrySet<Id>(id);
 }
 
+// A row of the table whose entries are identified by `Id`.
+template <typename Id>
 struct HolidayRow {
     std::string_view name;
     DateRule rule;
-    EntrySet entries = 0;
+    EntrySet<Id> entries{};
     YearRange years{};
     // In some year at least.
-    template <typename Id>
-    constexpr bool KeptBy(Id id) const {
-        return (entries & In(id)) != 0;
-    }
-    template <typename Id>
-    constexpr bool KeptIn(Id id, int year) const {
-        return KeptBy(id) && years.Contains(year);
-    }
+    constexpr bool KeptBy(Id id) const { return entries.Contains(id); }
+    constexpr bool KeptIn(Id id, int year) const { return KeptBy(id) && years.Contains(year); }
 };
 
 }  // namespace qw

@@ -7,11 +7,11 @@ namespace {
 
 using S = StateId;
 
-constexpr EntrySet kEveryState = (EntrySet{1} << kStateCount) - 1;
+constexpr auto kEveryState = EntrySet<StateId>::FirstOf(kStateCount);
 
 // The selector's own holiday rules (not the law by year: every row counts in every year,
 // 3 October included).
-constexpr std::array<HolidayRow, kStateHolidaySlotCount> kRows = {{
+constexpr std::array<StatutoryRow, kStateHolidaySlotCount> kRows = {{
     {"Karfreitag", FromEaster(offsets::kKarfreitag), kEveryState},
     {"Ostermontag", FromEaster(offsets::kOstermontag), kEveryState},
     {"Pfingsmontag", FromEaster(offsets::kPfingstmontag), kEveryState},
@@ -42,7 +42,7 @@ constexpr std::array<HolidayRow, kStateHolidaySlotCount> kRows = {{
 
 }  // namespace
 
-std::span<const HolidayRow, kStateHolidaySlotCount> StatutoryHolidayRows() {
+std::span<const StatutoryRow, kStateHolidaySlotCount> StatutoryHolidayRows() {
     return kRows;
 }
 

@@ -17,8 +17,11 @@ namespace qw {
 
 inline constexpr int kStateHolidaySlotCount = 15;
 
+// A row of the selector's table: its entries are selector entries.
+using StatutoryRow = HolidayRow<StateId>;
+
 // The rows in slot order: row 0 is slot 1. Their entries are StateIds.
-std::span<const HolidayRow, kStateHolidaySlotCount> StatutoryHolidayRows();
+std::span<const StatutoryRow, kStateHolidaySlotCount> StatutoryHolidayRows();
 
 struct StateHolidaySlot {
     bool applies = false;   // an empty slot never matches

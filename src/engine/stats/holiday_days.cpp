@@ -38,7 +38,7 @@ struct FixedDates {
 
 FixedDates FixedDatesOf(StateId state, int year) {
     FixedDates fixed;
-    for (const HolidayRow& row : StatutoryHolidayRows()) {
+    for (const StatutoryRow& row : StatutoryHolidayRows()) {
         if (row.rule.kind == DateRuleKind::Fixed && row.KeptIn(state, year)) {
             fixed.dates[static_cast<std::size_t>(fixed.count++)] = {row.rule.month, row.rule.day};
         }
@@ -49,7 +49,7 @@ FixedDates FixedDatesOf(StateId state, int year) {
 // The last year of the run that starts at firstYear in which the same rows are in force.
 int LastYearWithSameRows(int firstYear, int lastYear) {
     int end = lastYear;
-    for (const HolidayRow& row : StatutoryHolidayRows()) {
+    for (const StatutoryRow& row : StatutoryHolidayRows()) {
         if (row.years.first != kNoYearLimit && row.years.first > firstYear) {
             end = std::min(end, row.years.first - 1);
         }
@@ -65,7 +65,7 @@ void AddRunOfYears(int firstYear, int lastYear, StateId state, WeekdayCounts& co
     const YearClassCounts classes = CountYearClasses(firstYear, lastYear);
     const std::int64_t years = static_cast<std::int64_t>(lastYear) - firstYear + 1;
     const FixedDates fixedDates = FixedDatesOf(state, firstYear);
-    for (const HolidayRow& row : StatutoryHolidayRows()) {
+    for (const StatutoryRow& row : StatutoryHolidayRows()) {
         if (!row.KeptIn(state, firstYear)) continue;
         const DateRule& rule = row.rule;
         switch (rule.kind) {

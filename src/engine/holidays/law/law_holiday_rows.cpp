@@ -37,18 +37,19 @@ namespace {
 
 using R = RegionId;
 
-constexpr EntrySet kEveryState =
+constexpr EntrySet<RegionId> kEveryState =
     In(R::BadenWuerttemberg) | In(R::Bayern) | In(R::Berlin) | In(R::Brandenburg) | In(R::Bremen) |
     In(R::Hamburg) | In(R::Hessen) | In(R::MecklenburgVorpommern) | In(R::Niedersachsen) |
     In(R::NordrheinWestfalen) | In(R::RheinlandPfalz) | In(R::Saarland) | In(R::Sachsen) |
     In(R::SachsenAnhalt) | In(R::SchleswigHolstein) | In(R::Thueringen);
-constexpr EntrySet kEasternStates = In(R::Brandenburg) | In(R::MecklenburgVorpommern) |
-                                    In(R::Sachsen) | In(R::SachsenAnhalt) | In(R::Thueringen);
-constexpr EntrySet kWesternStates = kEveryState & ~kEasternStates;
-constexpr EntrySet kNorthernStates =
+constexpr EntrySet<RegionId> kEasternStates = In(R::Brandenburg) | In(R::MecklenburgVorpommern) |
+                                              In(R::Sachsen) | In(R::SachsenAnhalt) |
+                                              In(R::Thueringen);
+constexpr EntrySet<RegionId> kWesternStates = kEveryState & ~kEasternStates;
+constexpr EntrySet<RegionId> kNorthernStates =
     In(R::Bremen) | In(R::Hamburg) | In(R::Niedersachsen) | In(R::SchleswigHolstein);
 
-constexpr std::array<HolidayRow, 28> kRows = {{
+constexpr std::array<LawRow, 28> kRows = {{
     // Every state's law (list above).
     {"Neujahr", Fixed(Month::January, 1), kEveryState},
     // BW FTG § 1, BY FTG Art. 1 Abs. 1; FeiertG LSA § 2 Nr. 2, first kept in 1993.
@@ -118,11 +119,11 @@ constexpr std::array<HolidayRow, 28> kRows = {{
 
 }  // namespace
 
-std::span<const HolidayRow> HolidayRows() {
+std::span<const LawRow> HolidayRows() {
     return kRows;
 }
 
-bool RowAppliesTo(const HolidayRow& row, RegionId region) {
+bool RowAppliesTo(const LawRow& row, RegionId region) {
     if (row.KeptBy(region)) return true;
     const auto& state = RegionOf(region).state;
     return state.has_value() && row.KeptBy(*state);

@@ -12,11 +12,14 @@
 
 namespace qw::law {
 
+// A row of the law by year: its entries are regions.
+using LawRow = HolidayRow<RegionId>;
+
 // Every row, in the order that names a day kept twice (01.05.2008: Christi Himmelfahrt).
-std::span<const HolidayRow> HolidayRows();
+std::span<const LawRow> HolidayRows();
 
 // A state's bit covers its regions too; a region's bit only itself.
-bool RowAppliesTo(const HolidayRow& row, RegionId region);
+bool RowAppliesTo(const LawRow& row, RegionId region);
 
 // One holiday of a region: its day and the first row that names it (index into
 // HolidayRows()).
