@@ -114,6 +114,9 @@ class TestAccessibleTables : public QObject {
         auto* calendar = Find<RangeCalendar>(s.window.get(), "MonthView1");
         QVERIFY(HasKeyboardFocus(calendar));
         QCOMPARE(Name(Accessible(calendar)), QStringLiteral("Kalender"));
+        // Today is framed in red on the screen and named so.
+        QCOMPARE(Name(Accessible(calendar)->focusChild()),
+                 QStringLiteral("Dienstag, 15. Juni 2010, heute"));
         // From today, 15.06.2010, two weeks back and two days on.
         for (const int key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right})
             QVERIFY(Press(key));

@@ -40,6 +40,7 @@ class RangeCalendar : public QWidget {
     bool setSelection(Day first, Day last);
     // Today is framed in red.
     void setToday(Day today);
+    std::optional<Day> today() const { return today_; }
 
     // The marks of a year's days, asked for once for each year that comes into view.
     using MarksOfYear = std::function<std::vector<DayMark>(int year)>;

@@ -54,6 +54,8 @@ class DayCellAccessible : public QAccessibleInterface, public QAccessibleTableCe
     QString text(QAccessible::Text type) const override {
         if (type != QAccessible::Name || !calendar_ || !IsInDateRange(day_)) return {};
         QStringList parts{Q(LongDate(day_))};
+        // The red frame of today, in words.
+        if (calendar_->today() == day_) parts << T(TextId::A11yToday);
         const QString marks = calendar_->toolTipFor(day_);
         if (!marks.isEmpty()) parts << marks.split(QLatin1Char('\n'));
         return parts.join(QStringLiteral(", "));
