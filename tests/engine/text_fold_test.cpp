@@ -35,13 +35,9 @@ TEST(TextFold, FoldsCaseUmlautsBlanksAndHyphens) {
         {"\xC3", "\xC3"},         // a cut-off sequence stays a byte
         {"", ""},
         {" - ", ""},
+        {"baden wuerttemberg", "badenwurttemberg"},
     };
     for (const auto& c : kCases) EXPECT_EQ(FoldedText(c.text), c.folded) << c.text;
-}
-
-TEST(TextFold, SameFoldedComparesFoldedForms) {
-    EXPECT_TRUE(SameFolded("Baden-Württemberg", "baden wuerttemberg"));
-    EXPECT_FALSE(SameFolded("Sachsen", "Sachsen-Anhalt"));
 }
 
 // A folding that made two different places equal would send a lookup to the wrong one.

@@ -48,8 +48,4 @@ std::string FoldedText(std::string_view text) {
     return out;
 }
 
-bool SameFolded(std::string_view a, std::string_view b) {
-    return FoldedText(a) == FoldedText(b);
-}
-
 }  // namespace qw

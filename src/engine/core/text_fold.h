@@ -19,7 +19,4 @@ namespace qw {
 
 std::string FoldedText(std::string_view text);
 
-// FoldedText(a) == FoldedText(b).
-bool SameFolded(std::string_view a, std::string_view b);
-
 }  // namespace qw
