@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/state_lookup.h"
+#include "engine/core/text_fold.h"
 #include "engine/holidays/law/law_regions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -27,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    (void)qw::FoldedStateText(text);
+    (void)qw::FoldedText(text);
     return 0;
 }

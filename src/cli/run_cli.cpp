@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <new>
 
 #include "cli/cli.h"
 #include "cli/date_argument.h"
@@ -11,7 +12,11 @@
 #include "cli/help_formatter.h"
 #include "cli/terminal_text.h"
 #include "cli/usage_error.h"
+#include "engine/core/date.h"
 #include "engine/core/version.h"
+#include "engine/deadline/deadline.h"
+#include "engine/difference/count_text.h"
+#include "engine/stats/range_counters.h"
 #include "files/write_failure_text.h"
 
 namespace qw::cli {
@@ -31,6 +36,14 @@ std::string UtcStampNow() {
     char buffer[32];
     std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &utc);
     return buffer;
+}
+
+// A calculation the engine refused: its own errors (and a range too large for the memory)
+// are failures of this run. Any other exception is a fault in the program and is not
+// caught, so that it cannot pass for "Error".
+int Failed(std::ostream& err) {
+    err << "Error\n";
+    return kExitFailed;
 }
 
 std::string VersionText() {
@@ -125,9 +138,18 @@ int ParseAndRun(const std::vector<std::string>& args, std::ostream& out, std::os
             } catch (const BadInput& e) {
                 err << EscapedForTerminal(e.what()) << "\n";
                 return kExitBadInput;
-            } catch (const std::exception&) {
-                err << "Error\n";
-                return kExitFailed;
+            } catch (const DateRangeError&) {
+                return Failed(err);
+            } catch (const WorkdayOverflowError&) {
+                return Failed(err);
+            } catch (const NotACountError&) {
+                return Failed(err);
+            } catch (const CountTooLargeError&) {
+                return Failed(err);
+            } catch (const DeadlineInputError&) {
+                return Failed(err);
+            } catch (const std::bad_alloc&) {
+                return Failed(err);
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/text_fold.h"
 #include "engine/holidays/law/law_regions.h"
 
 namespace qw {
@@ -82,72 +83,30 @@ std::size_t Distance(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string FoldedStateText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 4);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 'A' && c <= 'Z') {
-            out += static_cast<char>(c - 'A' + 'a');
-        } else if (c == ' ' || c == '-') {
-            if (out.empty() || out.back() != ' ') out += ' ';
-        } else if (c == 0xC3 && i + 1 < text.size()) {
-            // UTF-8 Ä Ö Ü ä ö ü ß
-            switch (static_cast<unsigned char>(text[++i])) {
-                case 0x84:
-                case 0xA4:
-                    out += "ae";
-                    break;
-                case 0x96:
-                case 0xB6:
-                    out += "oe";
-                    break;
-                case 0x9C:
-                case 0xBC:
-                    out += "ue";
-                    break;
-                case 0x9F:
-                    out += "ss";
-                    break;
-                default:
-                    out += text.substr(i - 1, 2);
-            }
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
 std::optional<StateId> LookUpState(std::string_view text) {
-    const std::string wanted = FoldedStateText(text);
+    const std::string wanted = FoldedText(text);
     if (wanted.empty()) return std::nullopt;
     for (const Language language : {Language::German, Language::English}) {
         for (std::size_t i = 0; i < kStateCount; ++i) {
             const auto state = static_cast<StateId>(i);
-            if (FoldedStateText(StateNameOf(state, language)) == wanted) return state;
+            if (FoldedText(StateNameOf(state, language)) == wanted) return state;
         }
     }
     for (const auto& [spelling, state] : kUsualSpellings) {
-        if (FoldedStateText(spelling) == wanted) return state;
+        if (FoldedText(spelling) == wanted) return state;
     }
-    for (const law::Region& region : law::Regions()) {
-        if (wanted == FoldedStateText(region.code) || wanted == FoldedStateText(region.name) ||
-            (!region.abbrev.empty() && wanted == FoldedStateText(region.abbrev))) {
-            return EntryOfRegion(region.id);
-        }
-    }
+    if (const auto region = law::FindRegion(text)) return EntryOfRegion(*region);
     return std::nullopt;
 }
 
 std::vector<std::string> CloseStateNames(std::string_view text, Language language,
                                          const std::vector<std::string>& others) {
-    const std::string wanted = FoldedStateText(text);
+    const std::string wanted = FoldedText(text);
     std::vector<std::string> names = others.empty() ? StateSelectorEntries(language) : others;
     // A name counts as close when the text begins it, or when few letters differ.
     std::vector<std::pair<std::size_t, std::string>> close;
     for (const std::string& name : names) {
-        const std::string folded = FoldedStateText(name);
+        const std::string folded = FoldedText(name);
         const std::size_t limit = std::max<std::size_t>(2, wanted.size() / 4);
         if (wanted.size() >= 2 && folded.rfind(wanted, 0) == 0) {
             close.emplace_back(0, name);

@@ -1,10 +1,11 @@
 #pragma once
 // What a typed state names: the selector entries as scripts and people write them.
 //
-// Accepted, ignoring case (umlauts included, "ue" for "ü" and so on): an entry of either
-// language, its usual spelling ("Rheinland-Pfalz", "Thüringen (+ Fronleichnam)"), and
-// the codes of the year-exact mode where they stand for exactly one entry: "BY" and "DE-BY"
-// for "Bayern", "DE-BY-MH" for "Bayern (+ Mariä Himmelfahrt)".
+// Accepted, compared folded (FoldedText: case, umlauts, blanks and hyphens do not matter):
+// an entry of either language, its usual spelling ("Thüringen (+ Fronleichnam)"), and the
+// names and codes of the year-exact mode where they stand for exactly one entry:
+// "Rheinland-Pfalz", "BY" and "DE-BY" for "Bayern", "DE-BY-MH" for "Bayern (+ Mariä
+// Himmelfahrt)".
 
 #include <optional>
 #include <string>
@@ -22,9 +23,5 @@ std::optional<StateId> LookUpState(std::string_view text);
 // `others`) that come close to it, best first, at most five.
 std::vector<std::string> CloseStateNames(std::string_view text, Language language,
                                          const std::vector<std::string>& others = {});
-
-// Lower case for ASCII and the German umlauts, which also count as their two-letter
-// spellings ("Ü" and "ue" alike), "ß" as "ss"; blanks and hyphens are one separator.
-std::string FoldedStateText(std::string_view text);
 
 }  // namespace qw

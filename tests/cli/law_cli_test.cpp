@@ -51,6 +51,33 @@ TEST(LawCli, StateByCodeAbbrevOrNameInAnyCase) {
     EXPECT_EQ(nlohmann::json::parse(common.out)["state"], "DE");
 }
 
+// Both modes fold the typed name the same way: umlaut, two letters or bare letter, any case,
+// blank or hyphen.
+TEST(LawCli, StateNamesAreFoldedAlikeWithAndWithoutLaw) {
+    const struct {
+        const char* typed;
+        const char* entry;
+        const char* code;
+    } kCases[] = {
+        {"Thueringen", "Thüringen", "DE-TH"},
+        {"Thüringen", "Thüringen", "DE-TH"},
+        {"thuringen", "Thüringen", "DE-TH"},
+        {"Rheinland-Pfalz", "Rheinland Pfalz", "DE-RP"},
+        {"Rheinland Pfalz", "Rheinland Pfalz", "DE-RP"},
+        {"baden wuerttemberg", "Baden-Württemberg", "DE-BW"},
+    };
+    for (const auto& c : kCases) {
+        const CliRun fixed =
+            RunArgs({"diff", "01.01.2026", "31.12.2026", "--state", c.typed, "--json"});
+        ASSERT_EQ(fixed.status, 0) << c.typed << fixed.err;
+        EXPECT_EQ(nlohmann::json::parse(fixed.out)["state"], c.entry) << c.typed;
+        const CliRun law =
+            RunArgs({"diff", "01.01.2026", "31.12.2026", "--law", "--state", c.typed, "--json"});
+        ASSERT_EQ(law.status, 0) << c.typed << law.err;
+        EXPECT_EQ(nlohmann::json::parse(law.out)["state"], c.code) << c.typed;
+    }
+}
+
 TEST(LawCli, OverviewNamesTheLawsHolidays) {
     const CliRun r = RunArgs({"diff", "01.05.2025", "10.05.2025", "--law", "--state", "BE",
                               "--overview", "--lang", "de"});
@@ -61,7 +88,7 @@ TEST(LawCli, OverviewNamesTheLawsHolidays) {
 }
 
 TEST(LawCli, UnknownEntriesAreRefusedNamingTheList) {
-    for (const char* state : {"DE-XX", "Rheinland Pfalz", "Bayern (+ Mariä Himmelfahrt)"}) {
+    for (const char* state : {"DE-XX", "Pfalz", "Bayern (+ Mariä Himmelfahrt)"}) {
         for (const auto& args : std::vector<std::vector<std::string>>{
                  {"diff", "01.01.2025", "31.12.2025", "--law", "--state", state},
                  {"state-holidays", state, "--law"}}) {

@@ -46,11 +46,13 @@ TEST(LawRegions, FoundByCodeAbbrevAndNameIgnoringCase) {
     EXPECT_EQ(FindRegion("DE-BY-AUG"), R::Augsburg);
     EXPECT_EQ(FindRegion("augsburg"), R::Augsburg);
     EXPECT_EQ(FindRegion("DE"), R::AllStates);
-    // Not entries of this mode: the fixed selector's texts, unknown codes, nothing.
-    EXPECT_EQ(FindRegion("Rheinland Pfalz"), std::nullopt);
+    EXPECT_EQ(FindRegion("Thueringen"), R::Thueringen);
+    EXPECT_EQ(FindRegion("Rheinland Pfalz"), R::RheinlandPfalz);
+    // Not entries of this mode: the fixed selector's own texts, unknown codes, nothing.
     EXPECT_EQ(FindRegion("<Alle einheitlichen>"), std::nullopt);
+    EXPECT_EQ(FindRegion("Thüringen (+ Fronleichnahm)"), std::nullopt);
     EXPECT_EQ(FindRegion("DE-XX"), std::nullopt);
-    EXPECT_EQ(FindRegion("Hamburg "), std::nullopt);
+    EXPECT_EQ(FindRegion(" - "), std::nullopt);
     EXPECT_EQ(FindRegion(""), std::nullopt);
 }
 

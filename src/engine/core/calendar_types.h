@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/core/floor_div.h"
+
 namespace qw {
 
 // A date as a whole day number counted from 30.12.1899 (day 0).
@@ -61,9 +63,9 @@ enum class Weekday : std::uint8_t {
 inline constexpr int kDaysPerWeek = 7;
 
 constexpr Weekday WeekdayOf(Day d) {
-    // Day 0 (30.12.1899) was a Saturday, so d + 6 is 0 on Sundays modulo 7; the double
+    // Day 0 (30.12.1899) was a Saturday, so d + 6 is 0 on Sundays modulo 7; the floored
     // modulo keeps days before 1899 (negative d) in 0..6.
-    return static_cast<Weekday>(((d + 6) % kDaysPerWeek + kDaysPerWeek) % kDaysPerWeek);
+    return static_cast<Weekday>(FloorMod(d + 6, kDaysPerWeek));
 }
 
 // 0 = Sunday .. 6 = Saturday, for tables indexed by weekday.

@@ -3,6 +3,7 @@
 // range limits. They agree with DayFromYmd and YmdFromDay.
 
 #include "engine/core/calendar_types.h"
+#include "engine/core/floor_div.h"
 
 namespace qw {
 
@@ -11,7 +12,7 @@ namespace qw {
 constexpr Day CivilDay(Year year, Month month, int day) {
     const int m = MonthNumber(month);
     const int y = year.value - (m <= 2 ? 1 : 0);            // year starting in March
-    const int era = (y >= 0 ? y : y - 399) / 400;           // 400-year era, floored
+    const int era = FloorDiv(y, 400);                       // 400-year era
     const int yoe = y - era * 400;                          // year of the era, 0..399
     const int mp = m + (m > 2 ? -3 : 9);                    // month from March, 0..11
     const int doy = (153 * mp + 2) / 5 + day - 1;           // day of the March year, 0..365
@@ -22,9 +23,9 @@ constexpr Day CivilDay(Year year, Month month, int day) {
 
 // The date of a day number (the inverse of CivilDay).
 constexpr Ymd CivilDate(Day d) {
-    const int z = d - 25569 + 719468;                    // days since 01.03.0000
-    const int era = (z >= 0 ? z : z - 146096) / 146097;  // 400-year era, floored
-    const int doe = z - era * 146097;                    // day of the era, 0..146096
+    const int z = d - 25569 + 719468;     // days since 01.03.0000
+    const int era = FloorDiv(z, 146097);  // 400-year era
+    const int doe = z - era * 146097;     // day of the era, 0..146096
     const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // 0..399
     const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);  // day of the March year, 0..365
     const int mp = (5 * doy + 2) / 153;                       // month from March, 0..11

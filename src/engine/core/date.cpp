@@ -3,6 +3,8 @@
 #include <array>
 #include <chrono>
 
+#include "engine/core/floor_div.h"
+
 namespace qw {
 namespace {
 
@@ -21,12 +23,6 @@ constexpr std::array<std::string_view, 7> kWeekdayAbbrevs = {"So", "Mo", "Di", "
 constexpr std::array<std::string_view, 12> kMonthNames = {
     "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
     "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
-
-int FloorDiv(std::int64_t a, std::int64_t b) {
-    std::int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-    return static_cast<int>(q);
-}
 
 void AppendTwoDigits(std::string& out, int value) {
     out += static_cast<char>('0' + value / 10 % 10);
@@ -93,7 +89,7 @@ int QuarterOf(Day d) {
 Day MakeDate(Year year, Month month, int day) {
     const std::int64_t total =
         static_cast<std::int64_t>(year.value) * 12 + (MonthNumber(month) - 1);
-    const int y = FloorDiv(total, 12);
+    const auto y = static_cast<int>(FloorDiv(total, 12));
     const int m = static_cast<int>(total - static_cast<std::int64_t>(y) * 12) + 1;
     if (y < kMinYear || y > kMaxYear) throw DateRangeError("date out of range");
     return DayFromYmd(Year{y}, Month{m}, 1) + (day - 1);

@@ -1,6 +1,6 @@
 #include "engine/difference/difference.h"
 
-#include <exception>
+#include <new>
 
 #include "engine/core/number_text.h"
 #include "engine/difference/count_text.h"
@@ -202,7 +202,9 @@ DifferenceResult CalculateDifference(const DifferenceInputs& inputs, ProgressSin
         r.outcome = DiffOutcome::Failed;
         r.red.fill(false);
         r.failureReason = TextId::TooManyWorkdays;
-    } catch (const std::exception&) {
+    } catch (const std::bad_alloc&) {
+        // A run over a huge range that finds no memory for its lists is a failure of this
+        // run; any other exception is a fault in the program and must not pass for one.
         r.outcome = DiffOutcome::Failed;
         r.red.fill(false);
         r.failureReason = TextId::CalculationFailed;

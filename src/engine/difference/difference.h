@@ -105,7 +105,7 @@ struct DifferenceResult {
     std::shared_ptr<OverviewLists> overview;
     // With Failed: why, shown on the line after "Error" - the limit the target of plus or
     // minus crossed (ResultAfterLastDate, ResultBeforeFirstDate), a count that is no number
-    // or too large, or CalculationFailed for anything else.
+    // or too large, too many working days, or CalculationFailed when memory ran out.
     std::optional<TextId> failureReason;
 
     const std::string& Field(ResultField f) const { return fields[static_cast<std::size_t>(f)]; }

@@ -1,5 +1,7 @@
 #include "engine/holidays/easter.h"
 
+#include "engine/core/floor_div.h"
+
 namespace qw {
 namespace {
 
@@ -36,8 +38,8 @@ Day CatalogueEasterSunday(int year) {
     // Truncation toward zero of (8k + 13) / 25 - 2: -1 for k = 0, 1 (the quotient is -1.48
     // and -1.16), 0 for k = 2..4. C++ division already truncates toward zero.
     const int p = (8 * k + 13 - 50) / 25;
-    const int m = ((k - q + 13 - p) % 30 + 30) % 30;  // lunar shift M, 0..29
-    const int n = ((k - q + 4) % 7 + 7) % 7;          // solar shift N, 0..6
+    const int m = FloorMod(k - q + 13 - p, 30);  // lunar shift M, 0..29
+    const int n = FloorMod(k - q + 4, 7);        // solar shift N, 0..6
     int d = (19 * a + m) % 30;  // days from 21 March to the paschal full moon, 0..29
     // The two exceptions keep Easter on or before 25 April.
     if (d == 29) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/floor_div.h"
 #include "engine/holidays/easter_years.h"
 #include "engine/holidays/law/law_holiday_rows.h"
 #include "engine/stats/year_cycle.h"
@@ -10,16 +11,12 @@
 namespace qw {
 namespace {
 
-constexpr int Mod7(int value) {
-    return (value % 7 + 7) % 7;
-}
-
 constexpr int kWednesday = static_cast<int>(IndexOf(Weekday::Wednesday));
 
 // The weekday index of day `doy` (1 = 1 January) in a year of class c.
 constexpr std::size_t WeekdayIndexInClass(int c, int doy) {
     return static_cast<std::size_t>(
-        Mod7(static_cast<int>(IndexOf(Jan1WeekdayOfClass(c))) + doy - 1));
+        FloorMod(static_cast<int>(IndexOf(Jan1WeekdayOfClass(c))) + doy - 1, 7));
 }
 
 // 1 March is day 1 of March; Easter-bound days are found from there.
@@ -80,7 +77,7 @@ void AddRunOfYears(int firstYear, int lastYear, StateId state, WeekdayCounts& co
                 // Easter is a Sunday, so the day keeps its weekday every year; it shares a
                 // day with a fixed-date holiday in the years Easter falls on the one day
                 // that puts it there. Easter-bound offsets never reach back into February.
-                const auto w = static_cast<std::size_t>(Mod7(rule.offset));
+                const auto w = static_cast<std::size_t>(FloorMod(rule.offset, 7));
                 counts[w] += years;
                 for (const auto& [month, day] : fixedDates) {
                     if (month < Month::March) continue;
@@ -95,7 +92,8 @@ void AddRunOfYears(int firstYear, int lastYear, StateId state, WeekdayCounts& co
                     const bool leap = IsLeapClass(c);
                     const int nov22 = DayOfYear(Month::November, 22, leap);
                     const int doy =
-                        nov22 - Mod7(static_cast<int>(WeekdayIndexInClass(c, nov22)) - kWednesday);
+                        nov22 -
+                        FloorMod(static_cast<int>(WeekdayIndexInClass(c, nov22)) - kWednesday, 7);
                     bool shared = false;
                     for (const auto& [month, day] : fixedDates) {
                         shared = shared || DayOfYear(month, day, leap) == doy;

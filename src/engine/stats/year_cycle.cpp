@@ -1,6 +1,7 @@
 #include "engine/stats/year_cycle.h"
 
 #include "engine/core/civil_day.h"
+#include "engine/core/floor_div.h"
 
 namespace qw {
 namespace {
@@ -26,7 +27,7 @@ constexpr CycleTable kCycle = BuildCycleTable();
 
 // Years of each class among years 0..year-1 (negative counts for negative years).
 YearClassCounts CountBefore(int year) {
-    const int cycles = (year >= 0 ? year : year - (kCycleYears - 1)) / kCycleYears;
+    const int cycles = FloorDiv(year, kCycleYears);
     const auto& whole = kCycle.prefix[kCycleYears];
     const auto& part = kCycle.prefix[static_cast<std::size_t>(year - cycles * kCycleYears)];
     YearClassCounts counts{};

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <memory>
+#include <new>
 
+#include "engine/core/date.h"
 #include "engine/deadline/deadline_holidays.h"
 #include "gui/app/about_tab.h"
 #include "gui/app/calendar_tab.h"
@@ -10,6 +12,7 @@
 #include "gui/app/diff_settings.h"
 #include "gui/app/frm_main.h"
 #include "gui/common/app_context.h"
+#include "gui/common/busy_cursor.h"
 #include "gui/common/dialogs.h"
 #include "gui/common/settings_store.h"
 #include "gui/common/state_entry.h"
@@ -62,14 +65,17 @@ void Sequence(FrmMain& window) {
 }  // namespace
 
 bool RunStartupSequence(FrmMain& window) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     QString failure;
-    try {
-        Sequence(window);
-    } catch (const std::exception& error) {
-        failure = QStringLiteral("0: ") + QString::fromUtf8(error.what());
+    {
+        const BusyCursor busy;
+        try {
+            Sequence(window);
+        } catch (const DateRangeError& error) {  // today's date outside the range
+            failure = QStringLiteral("0: ") + QString::fromUtf8(error.what());
+        } catch (const std::bad_alloc& error) {
+            failure = QStringLiteral("0: ") + QString::fromUtf8(error.what());
+        }
     }
-    QApplication::restoreOverrideCursor();
     if (failure.isEmpty()) return true;
     window.IsLoading = false;
     ShowStartupFailure(window, failure);

@@ -15,6 +15,7 @@
 
 #include "engine/dateinfo/date_info_report.h"
 #include "gui/common/app_context.h"
+#include "gui/common/busy_cursor.h"
 #include "gui/common/clipboard.h"
 #include "gui/common/date_line_edit.h"
 #include "gui/common/picture_icons.h"
@@ -202,13 +203,12 @@ void DateInfoTab::CopyToClipboard() {
 }
 
 void DateInfoTab::SaveToFile() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyCursor busy;
     if (shownDay_) {
         SaveTextWithDialog(this, saveMemory_, T(TextId::TextFileFilter),
                            DateInfoReportFileBytes(*shownDay_, sheet_, AppLanguage()));
     }
     mskDateInfo->setFocus(Qt::OtherFocusReason);
-    QApplication::restoreOverrideCursor();
 }
 
 void DateInfoTab::MarkStaleSheet(bool finished) {

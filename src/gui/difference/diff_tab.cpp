@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/version.h"
 #include "engine/difference/difference_report.h"
@@ -40,14 +41,14 @@ class CalculationGuard {
         : tab_(tab), calc_(calc), calculating_(calculating) {
         calculating_ = true;
         focus_ = QApplication::focusWidget();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        busy_.emplace();
         emit tab_.calculationRunning(true);
         calc_->setEnabled(false);
     }
     ~CalculationGuard() {
         emit tab_.calculationRunning(false);
         calc_->setEnabled(true);
-        QApplication::restoreOverrideCursor();
+        busy_.reset();
         calculating_ = false;
         // Disabling the tabs took the focus away; give it back where the user left it.
         if (focus_ && focus_->isEnabled() && QApplication::focusWidget() == nullptr)
@@ -61,6 +62,7 @@ class CalculationGuard {
     QPushButton* calc_;
     bool& calculating_;
     QPointer<QWidget> focus_;
+    std::optional<BusyCursor> busy_;
 };
 
 // Every field, in field order.
@@ -351,12 +353,8 @@ void DiffTab::CalculateDifference() {
         const bool showProgress = inputs.showCalcInfo;
         lblProgress->setVisible(showProgress);
         LabelProgress progress(lblProgress, progressIntervalMs_);
-        try {
-            result = qw::CalculateDifference(inputs, showProgress ? &progress : nullptr);
-        } catch (const std::exception&) {
-            result = DifferenceResult{};
-            result.outcome = DiffOutcome::Failed;
-        }
+        // The calculation reports its own failures in the result.
+        result = qw::CalculateDifference(inputs, showProgress ? &progress : nullptr);
         if (showProgress) lblProgress->hide();
     }
     ApplyResult(result);

@@ -9,8 +9,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <exception>
 
+#include "engine/core/date.h"
 #include "engine/holidays/state_holidays_of_current_year.h"
 #include "gui/common/app_context.h"
 #include "gui/common/clipboard.h"
@@ -105,7 +105,7 @@ bool FrmHolidays::Fill(
         FitToRows();
         lblTotalCount->setText(QStringLiteral("[ %1 ]").arg(lvwHolidays->topLevelItemCount()));
         return true;
-    } catch (const std::exception& failure) {
+    } catch (const DateRangeError& failure) {
         Dialogs::Get().Message(parentWidget(), Q(failure.what()), T(TextId::AppTitle),
                                Dialogs::Icon::Critical);
         return false;

@@ -25,6 +25,7 @@
 #include "engine/holidayviews/holiday_year_text.h"
 #include "engine/holidayviews/icalendar_export.h"
 #include "gui/common/app_context.h"
+#include "gui/common/busy_cursor.h"
 #include "gui/common/clipboard.h"
 #include "gui/common/dialogs.h"
 #include "gui/common/filtered_line_edit.h"
@@ -42,15 +43,6 @@ namespace {
 const QColor kTodayGreen(0, 128, 0);
 constexpr int kHolidayShowPeriodMs = 2000;
 constexpr int kInitialColumnWidth = 1000 / 15;  // 1000 twips
-
-// The busy pointer for the length of one action.
-class BusyPointer {
-  public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 // At most four characters; blanks around a pasted year are dropped before they count, so
 // " 2026" becomes 2026 rather than 202. A longer text is refused whole, never cut into
@@ -271,7 +263,7 @@ void HolidayTab::InitialiseForToday() {
 }
 
 void HolidayTab::FillHolidayList() {
-    const BusyPointer busy;
+    const BusyCursor busy;
     const std::optional<int> year = HolidayYearFromText(S(txtFeiertage->text()));
     if (!year) {
         // Not a year the calendar can show ("2e10", "-200", "0099", letters): the list

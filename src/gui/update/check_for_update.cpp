@@ -1,7 +1,6 @@
 #include "gui/update/check_for_update.h"
 
 #include <QCoreApplication>
-#include <exception>
 #include <new>
 
 #include "engine/core/version.h"
@@ -89,8 +88,6 @@ void CheckForUpdateWithMessages(QWidget* parent, CtlAutoUpdate& updater) {
         }
     } catch (const std::bad_alloc&) {
         ShowFailure(parent, 7, QStringLiteral("Out of memory"));
-    } catch (const std::exception& e) {
-        ShowFailure(parent, 5, QString::fromUtf8(e.what()));
     }
 }
 

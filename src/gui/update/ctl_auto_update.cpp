@@ -1,10 +1,8 @@
 #include "gui/update/ctl_auto_update.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -14,6 +12,7 @@
 #include "engine/update/version_compare.h"
 #include "files/interrupt_guard.h"
 #include "gui/common/app_context.h"
+#include "gui/common/busy_cursor.h"
 #include "gui/update/update_settings.h"
 #include "gui/update/url_opener.h"
 
@@ -23,15 +22,6 @@ namespace {
 QString SettingsKey(const char* key) {
     return QStringLiteral("%1/%2").arg(QLatin1String(kUpdateSection), QLatin1String(key));
 }
-
-// The busy pointer for as long as a fetch runs.
-class BusyCursor {
-  public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 // The temporary file goes away however the check ends.
 class FileRemover {
@@ -196,7 +186,7 @@ FetchResult CtlAutoUpdate::Fetch(const QString& url, int openType) {
     options.agent = QByteArray(kAgentName);
     options.systemProxy = openType != kOpenTypeDirect;
     options.timeout = fetchTimeout_;
-    const BusyCursor busy;
+    const BusyCursor busy;  // for as long as the fetch runs
     return HttpGet(address, options);
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/text_fold.h"
+
 namespace qw::law {
 namespace {
 
@@ -39,22 +41,6 @@ constexpr std::array<Region, kRegionCount> kRegions = {{
      R::Thueringen, 1995},
 }};
 
-// Lower case for ASCII and the German capitals with umlaut (UTF-8 "Ä" "Ö" "Ü").
-std::string Folded(std::string_view text) {
-    std::string out(text);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(out[i]);
-        if (c >= 'A' && c <= 'Z') {
-            out[i] = static_cast<char>(c - 'A' + 'a');
-        } else if (c == 0xC3 && i + 1 < out.size()) {
-            const unsigned char n = static_cast<unsigned char>(out[i + 1]);
-            if (n == 0x84 || n == 0x96 || n == 0x9C) out[i + 1] = static_cast<char>(n + 0x20);
-            ++i;
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 std::span<const Region> Regions() {
@@ -66,11 +52,11 @@ const Region& RegionOf(RegionId id) {
 }
 
 std::optional<RegionId> FindRegion(std::string_view text) {
-    const std::string wanted = Folded(text);
+    const std::string wanted = FoldedText(text);
     if (wanted.empty()) return std::nullopt;
     for (const Region& region : kRegions) {
-        if (wanted == Folded(region.code) || wanted == Folded(region.name) ||
-            (!region.abbrev.empty() && wanted == Folded(region.abbrev))) {
+        if (wanted == FoldedText(region.code) || wanted == FoldedText(region.name) ||
+            (!region.abbrev.empty() && wanted == FoldedText(region.abbrev))) {
             return region.id;
         }
     }

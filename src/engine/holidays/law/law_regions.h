@@ -51,8 +51,8 @@ struct Region {
 // Every entry in list order.
 std::span<const Region> Regions();
 const Region& RegionOf(RegionId id);
-// By code, two-letter state code or name, ignoring case (umlauts included); nullopt when
-// nothing matches.
+// By code, two-letter state code or name, compared folded (FoldedText: case, umlauts,
+// blanks and hyphens do not matter); nullopt when nothing matches.
 std::optional<RegionId> FindRegion(std::string_view text);
 
 // The entry of the fixed state table for the same area, so that switching between the two
