@@ -1,7 +1,6 @@
 #include "gui/common/date_line_edit.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QKeyEvent>
@@ -17,6 +16,8 @@ DateLineEdit::DateLineEdit(QWidget* parent) : FilteredLineEdit(QStringLiteral(".
     // No length limit: a pasted text longer than "TT.MM.JJJJ" would be cut silently, and
     // "31.12.10000" would become the valid date 31.12.1000. Kept whole, it is refused.
     setPlaceholderText(T(TextId::DateFormatHint));
+    // A click into a full field and typing must not grow it into "01.015.06.20001.0100".
+    SetMaxTypedLength(kTypedLength);
     dropDown_ = addAction(MakePictureIcon(PictureIcon::DropDown), QLineEdit::TrailingPosition);
     // The button's name for a screen reader; Alt+Down opens the calendar from the keyboard.
     dropDown_->setText(T(TextId::A11yOpenDatePicker));
@@ -69,15 +70,6 @@ void DateLineEdit::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier)) ||
         event->key() == Qt::Key_F4) {
         ShowCalendarPopup();
-        event->accept();
-        return;
-    }
-    // Typing stops at the length of a date, so that a click into a full field and typing
-    // does not grow it into "01.015.06.20001.0100"; a pasted text is kept whole and judged.
-    if (IsTypedCharacter(event) && event->text() != QStringLiteral("\b") &&
-        text().size() - selectedText().size() >= kTypedLength) {
-        QApplication::beep();
-        emit keyRejected();
         event->accept();
         return;
     }

@@ -41,7 +41,9 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (IsTypedCharacter(event) && !Accepts(event->text())) {
+    const bool full = maxTypedLength_ > 0 && event->text() != QStringLiteral("\b") &&
+                      text().size() - selectedText().size() >= maxTypedLength_;
+    if (IsTypedCharacter(event) && (!Accepts(event->text()) || full)) {
         QApplication::beep();
         emit keyRejected();
         event->accept();

@@ -19,6 +19,9 @@ class FilteredLineEdit : public QLineEdit {
     // When set, Enter belongs to the field (enterPressed); otherwise it goes on to the
     // window's default button.
     void SetHandlesEnter(bool handles) { handlesEnter_ = handles; }
+    // Typing stops at this many characters (a selection being replaced makes room); a pasted
+    // text is kept whole so that it is judged whole. 0: no limit.
+    void SetMaxTypedLength(int length) { maxTypedLength_ = length; }
 
   signals:
     // Enter or Return was pressed in the field.
@@ -32,6 +35,7 @@ class FilteredLineEdit : public QLineEdit {
   private:
     QString extraChars_;
     bool handlesEnter_ = false;
+    int maxTypedLength_ = 0;
 };
 
 // A key that types a character (printable or backspace), not a shortcut or navigation key.
