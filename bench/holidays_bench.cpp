@@ -1,5 +1,5 @@
-// The four range counters over long ranges, with every found day recorded, as the
-// difference calculation runs them for its overview lists.
+// The four counters of the reference walk over long ranges, with every found day recorded:
+// what a list that stores its rows would cost, beside the lists made on demand.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 #include "engine/holidays/holiday_name_of.h"
 #include "engine/holidayviews/holiday_list.h"
-#include "engine/stats/range_counters.h"
+#include "oracle/day_walk.h"
 
 namespace {
 
@@ -17,11 +17,11 @@ class CompactSink : public qw::OverviewSink {
     void AddWorkday(qw::Day day) override { workdays.push_back(day); }
     void AddSaturday(qw::Day day) override { saturdays.push_back(day); }
     void AddSunday(qw::Day day) override { sundays.push_back(day); }
-    void AddHoliday(qw::Day day, int slot, bool counted) override {
-        holidays.push_back({day, static_cast<std::int8_t>(slot), counted});
+    void AddHoliday(qw::Day day, qw::HolidayRowRef row, bool counted) override {
+        holidays.push_back({day, row, counted});
     }
-    void AddBridgingDay(qw::Day day, qw::Day holiday, int slot, bool after) override {
-        bridgingDays.push_back({day, holiday, static_cast<std::int8_t>(slot), after});
+    void AddBridgingDay(qw::Day day, qw::Day holiday, qw::HolidayRowRef row, bool after) override {
+        bridgingDays.push_back({day, holiday, row, after});
     }
     std::size_t Rows() const {
         return workdays.size() + saturdays.size() + sundays.size() + holidays.size() +
@@ -40,13 +40,13 @@ class CompactSink : public qw::OverviewSink {
   private:
     struct HolidayRow {
         qw::Day day;
-        std::int8_t slot;
+        qw::HolidayRowRef row;
         bool counted;
     };
     struct BridgingRow {
         qw::Day day;
         qw::Day holiday;
-        std::int8_t slot;
+        qw::HolidayRowRef row;
         bool after;
     };
     std::vector<qw::Day> workdays, saturdays, sundays;
@@ -66,17 +66,17 @@ class LatestLineProgress : public qw::ProgressSink {
 };
 
 void AllFourCounters(benchmark::State& state, qw::Day from, qw::Day to, bool withProgress) {
-    qw::WorkdayRules rules;
-    rules.state = qw::StateId::Bayern;
+    const qw::HolidayPlace place = qw::StateId::Bayern;
+    const qw::CountOptions options;
     std::size_t rows = 0, used = 0, reserved = 0;
     for (auto _ : state) {
         CompactSink sink;
         LatestLineProgress progress;
         qw::ProgressSink* p = withProgress ? &progress : nullptr;
-        benchmark::DoNotOptimize(qw::CountWorkdays(from, to, rules, &sink, p));
+        benchmark::DoNotOptimize(qw::CountWorkdays(from, to, place, options, &sink, p));
         benchmark::DoNotOptimize(qw::CountSaturdays(from, to, &sink, p));
         benchmark::DoNotOptimize(qw::CountSundays(from, to, &sink, p));
-        benchmark::DoNotOptimize(qw::CountHolidays(from, to, rules, &sink, p));
+        benchmark::DoNotOptimize(qw::CountHolidays(from, to, place, options, &sink, p));
         rows = sink.Rows();
         used = sink.BytesUsed();
         reserved = sink.BytesReserved();

@@ -8,14 +8,14 @@
 namespace {
 
 void BM_PlanLeaveYearSixtyDays(benchmark::State& state) {
-    const qw::HolidayRules rules = qw::LawRules(qw::law::RegionId::Bayern);
+    const qw::HolidayPlace rules = qw::HolidayPlace(qw::law::RegionId::Bayern);
     for (auto _ : state) benchmark::DoNotOptimize(qw::PlanLeave(2026, rules, 60));
 }
 BENCHMARK(BM_PlanLeaveYearSixtyDays)->Unit(benchmark::kMicrosecond);
 
 void BM_BestLeaveDaysSixty(benchmark::State& state) {
-    const std::vector<bool> off = qw::OffDaysOfYear(
-        2026, qw::StatutoryHolidaysOfYear(2026, qw::FixedRules(qw::StateId::Bayern)));
+    const std::vector<bool> off =
+        qw::OffDaysOfYear(2026, qw::HolidaysOfYear(2026, qw::HolidayPlace(qw::StateId::Bayern)));
     for (auto _ : state) benchmark::DoNotOptimize(qw::BestLeaveDays(off, 60));
 }
 BENCHMARK(BM_BestLeaveDaysSixty)->Unit(benchmark::kMicrosecond);

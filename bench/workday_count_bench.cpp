@@ -4,23 +4,19 @@
 // numpy's busday_count (numpy_workdays_peer.py).
 #include <benchmark/benchmark.h>
 
-#include "engine/stats/range_counters.h"
 #include "engine/stats/range_counts.h"
+#include "oracle/day_walk.h"
 
 namespace {
 
-qw::CountRules Bayern() {
-    qw::WorkdayRules rules;
-    rules.state = qw::StateId::Bayern;
-    return qw::CountRulesOf(rules);
-}
+constexpr qw::StateId kBayern = qw::StateId::Bayern;
+constexpr qw::CountOptions kFiveDayWeek{};
 
 void CountRange(benchmark::State& state, qw::Day first, qw::Day last) {
-    const qw::CountRules rules = Bayern();
     qw::RangeCounts counts;
     for (auto _ : state) {
         benchmark::DoNotOptimize(first);
-        counts = qw::CountRange(first, last, rules);
+        counts = qw::CountRange(first, last, kBayern, kFiveDayWeek);
         benchmark::DoNotOptimize(counts);
     }
     state.counters["count"] = static_cast<double>(counts.workdays);
@@ -45,21 +41,19 @@ void BM_CountRangeWholeRangeBayernMidYear(benchmark::State& state) {
 BENCHMARK(BM_CountRangeWholeRangeBayernMidYear)->Unit(benchmark::kMicrosecond);
 
 void BM_StepWorkdaysForwardMaximum(benchmark::State& state) {
-    const qw::CountRules rules = Bayern();
     for (auto _ : state) {
         benchmark::DoNotOptimize(qw::StepWorkdaysForward(
-            qw::DayFromYmd(qw::Year{2000}, qw::Month::January, 1), 32767, rules));
+            qw::DayFromYmd(qw::Year{2000}, qw::Month::January, 1), 32767, kBayern, kFiveDayWeek));
     }
 }
 BENCHMARK(BM_StepWorkdaysForwardMaximum)->Unit(benchmark::kMicrosecond);
 
 // The walk the tests hold the counts to.
 void BM_WalkWorkdaysWholeRangeBayern(benchmark::State& state) {
-    qw::WorkdayRules rules;
-    rules.state = qw::StateId::Bayern;
     std::int32_t count = 0;
     for (auto _ : state) {
-        count = qw::CountWorkdays(qw::kMinDay, qw::kMaxDay, rules, nullptr, nullptr);
+        count =
+            qw::CountWorkdays(qw::kMinDay, qw::kMaxDay, kBayern, kFiveDayWeek, nullptr, nullptr);
         benchmark::DoNotOptimize(count);
     }
     state.counters["count"] = count;

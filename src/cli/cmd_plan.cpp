@@ -27,9 +27,9 @@ struct PlanArgs {
     bool StateGiven() const { return stateOption->count() > 0; }
 };
 
-// The rules, the entry's name for the report and what JSON calls the state.
+// The place, the entry's name for the report and what JSON calls the state.
 struct ChosenEntry {
-    HolidayRules rules;
+    HolidayPlace place;
     std::string name;
     std::string key;
 };
@@ -65,7 +65,7 @@ ChosenEntry ChooseEntry(const PlanArgs& a, Language language) {
                            "\" (qwdatecalc-cli states --law)");
         }
         const law::Region& r = law::RegionOf(*region);
-        return {LawRules(*region), std::string(r.name), std::string(r.code)};
+        return {*region, std::string(r.name), std::string(r.code)};
     }
     const StateId state =
         !a.StateGiven()
@@ -74,7 +74,7 @@ ChosenEntry ChooseEntry(const PlanArgs& a, Language language) {
                   a.state, TextS(TextId::PlanUnknownEntry, language) + " \"" + a.state + "\"",
                   language);
     const std::string name = StateNameOf(state, language);
-    return {FixedRules(state), name, name};
+    return {state, name, name};
 }
 
 int RunPlan(const PlanArgs& a, const CliEnv& env) {
@@ -87,7 +87,7 @@ int RunPlan(const PlanArgs& a, const CliEnv& env) {
         throw BadInput(TextS(TextId::PlanLeaveRange, env.language) + " --days " + a.days);
     }
     const ChosenEntry entry = ChooseEntry(a, env.language);
-    const LeavePlan plan = PlanLeave(*year, entry.rules, *days);
+    const LeavePlan plan = PlanLeave(*year, entry.place, *days);
     if (!a.json) {
         for (const std::string& line : LeavePlanReportLines(plan, entry.name, env.language)) {
             env.out << line << "\n";

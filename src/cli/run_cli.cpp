@@ -16,7 +16,7 @@
 #include "engine/core/version.h"
 #include "engine/deadline/deadline.h"
 #include "engine/difference/count_text.h"
-#include "engine/stats/range_counters.h"
+#include "engine/stats/range_counts.h"
 #include "files/write_failure_text.h"
 
 namespace qw::cli {

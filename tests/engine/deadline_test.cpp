@@ -263,7 +263,7 @@ TEST(Deadline, FixedSelectorEntriesMapToTheirLawRegion) {
     for (std::size_t i = 0; i < kStateCount; ++i) {
         const auto state = static_cast<StateId>(i);
         const std::string entry = StateNameOf(state, Language::German);
-        const law::Region& region = law::RegionOf(LawRegionOf(state));
+        const law::Region& region = law::RegionOf(law::RegionOfFixedEntry(state));
         SCOPED_TRACE(entry);
         if (state == StateId::AllUniform) {
             EXPECT_EQ(region.code, "DE");

@@ -8,8 +8,8 @@
 #include "engine/difference/difference_report.h"
 #include "engine/difference/hierarchical_reading.h"
 #include "engine/difference/overview_text.h"
-#include "engine/stats/range_counters.h"
-#include "holidays_recording_sink.h"
+#include "oracle/day_walk.h"
+#include "oracle/recording_sink.h"
 #include "test_states.h"
 
 namespace qw {
@@ -161,9 +161,7 @@ TEST(DifferenceReport, EnglishLabelsAndNegativeFields) {
 // A short range with every kind of row: Saturday 01.05.2027 is a holiday (red), Thursday
 // 06.05.2027 is Christi Himmelfahrt with its bridging day.
 OverviewLists SmallLists() {
-    WorkdayRules rules;
-    rules.state = StateId::Bayern;
-    return OverviewLists(D("30.04.2027"), D("07.05.2027"), rules);
+    return OverviewLists(D("30.04.2027"), D("07.05.2027"), StateId::Bayern, {}, Language::German);
 }
 
 constexpr const char* kSmallWorkdayRows =
@@ -244,9 +242,8 @@ TEST(OverviewText, EmptyListsStillWriteEveryHeading) {
 }
 
 TEST(OverviewText, LargeListsArriveInPiecesOfWholeLines) {
-    WorkdayRules rules;
-    rules.state = StateId::Berlin;
-    const OverviewLists lists(D("01.01.2000"), D("31.12.2019"), rules);
+    const OverviewLists lists(D("01.01.2000"), D("31.12.2019"), StateId::Berlin, {},
+                              Language::German);
     std::size_t pieces = 0;
     std::string joined;
     WriteOverviewText(lists, "01.01.2000", "31.12.2019", Language::German, OverviewTextKind::File,
@@ -280,16 +277,16 @@ TEST(OverviewLists, RowsCountsAndCopyText) {
 // ends and at the end of the whole date range.
 TEST(OverviewLists, RowsOnDemandAreTheWalkedRows) {
     for (const char* state : {"Sachsen", "Bayern"}) {
-        WorkdayRules rules;
-        rules.state = StateNamed(state);
-        rules.notSundayHolidays = false;
+        const HolidayPlace place = StateNamed(state);
+        CountOptions options;
+        options.notSundayHolidays = false;
         for (const auto& [first, last] :
              {std::pair{D("20.12.2007"), D("10.01.2010")}, std::pair{D("01.01.9990"), kMaxDay}}) {
-            const OverviewLists lists(first, last, rules);
+            const OverviewLists lists(first, last, place, options, Language::German);
             test::RecordingSink walked;
-            CountWorkdays(first, last, rules, &walked, nullptr);
+            CountWorkdays(first, last, place, options, &walked, nullptr);
             CountSaturdays(first, last, &walked, nullptr);
-            CountHolidays(first, last, rules, &walked, nullptr);
+            CountHolidays(first, last, place, options, &walked, nullptr);
             ASSERT_EQ(lists.RowCount(OverviewList::Workdays), walked.workdays.size());
             ASSERT_EQ(lists.RowCount(OverviewList::Holidays), walked.holidays.size());
             ASSERT_EQ(lists.RowCount(OverviewList::BridgingDays), walked.bridgingDays.size());
@@ -302,13 +299,14 @@ TEST(OverviewLists, RowsOnDemandAreTheWalkedRows) {
                       walked.saturdays.back());
             for (std::size_t i = 0; i < walked.holidays.size(); ++i) {
                 const OverviewRow row = lists.Row(OverviewList::Holidays, i);
-                EXPECT_EQ((test::RecordedHoliday{row.day, row.slot, row.counted}),
+                EXPECT_EQ((test::RecordedHoliday{row.day, row.holidayRow, row.counted}),
                           walked.holidays[i]);
             }
             for (std::size_t i = 0; i < walked.bridgingDays.size(); ++i) {
                 const OverviewRow row = lists.Row(OverviewList::BridgingDays, i);
-                EXPECT_EQ((test::RecordedBridgingDay{row.day, row.holiday, row.slot, row.after}),
-                          walked.bridgingDays[i]);
+                EXPECT_EQ(
+                    (test::RecordedBridgingDay{row.day, row.holiday, row.holidayRow, row.after}),
+                    walked.bridgingDays[i]);
             }
         }
     }

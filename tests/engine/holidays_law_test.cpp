@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
+#include "engine/holidays/holidays_of_year.h"
 #include "engine/holidays/law/law_holiday_rows.h"
-#include "engine/holidays/law/law_holidays.h"
 #include "engine/holidays/state_holiday_table.h"
 #include "test_dates.h"
 
@@ -152,22 +152,23 @@ TEST(LawHolidays, YearLimitsAtTheirBoundaries) {
 
 TEST(LawHolidays, BussUndBettagIsTheWednesdayBefore23November) {
     // 22.11.1989 and 16.11.1994 (the 22nd and 16th are the bounds of the rule).
-    EXPECT_EQ(HolidayOn(D(1989, 11, 22), R::Hamburg)->name, "Buß- und Bettag");
+    EXPECT_EQ(HolidayOn(D(1989, 11, 22), R::Hamburg)->Name(), "Buß- und Bettag");
     EXPECT_FALSE(IsHoliday(D(1989, 11, 15), R::Hamburg));
-    EXPECT_EQ(HolidayOn(D(1994, 11, 16), R::Hamburg)->name, "Buß- und Bettag");
-    EXPECT_EQ(HolidayOn(D(2026, 11, 18), R::Sachsen)->name, "Buß- und Bettag");
+    EXPECT_EQ(HolidayOn(D(1994, 11, 16), R::Hamburg)->Name(), "Buß- und Bettag");
+    EXPECT_EQ(HolidayOn(D(2026, 11, 18), R::Sachsen)->Name(), "Buß- und Bettag");
 }
 
 TEST(LawHolidays, ADayKeptTwiceIsListedOnceUnderItsFirstRow) {
     // 01.05.2008: Tag der Arbeit and Christi Himmelfahrt.
     const Day may1 = D(2008, 5, 1);
-    EXPECT_EQ(HolidayOn(may1, R::Berlin)->name, "Christi Himmelfahrt");
+    EXPECT_EQ(HolidayOn(may1, R::Berlin)->Name(), "Christi Himmelfahrt");
     const auto year = HolidaysOfYear(2008, R::Berlin);
     EXPECT_EQ(std::count_if(year.begin(), year.end(),
-                            [may1](const Holiday& h) { return h.date == may1; }),
+                            [may1](const PlaceHoliday& h) { return h.day == may1; }),
               1);
-    EXPECT_TRUE(std::is_sorted(year.begin(), year.end(),
-                               [](const Holiday& a, const Holiday& b) { return a.date < b.date; }));
+    EXPECT_TRUE(
+        std::is_sorted(year.begin(), year.end(),
+                       [](const PlaceHoliday& a, const PlaceHoliday& b) { return a.day < b.day; }));
 }
 
 TEST(LawHolidays, CommonEntryHoldsWhatEveryStateKeeps) {
@@ -178,8 +179,8 @@ TEST(LawHolidays, CommonEntryHoldsWhatEveryStateKeeps) {
     EXPECT_FALSE(IsHoliday(D(2025, 10, 31), R::AllStates));
     EXPECT_TRUE(IsHoliday(D(1994, 11, 16), R::AllStates));
     EXPECT_FALSE(IsHoliday(D(1995, 11, 22), R::AllStates));
-    for (const Holiday& h : HolidaysOfYear(2019, R::AllStates)) {
-        EXPECT_EQ(HolidayOn(h.date, R::AllStates), h);
+    for (const PlaceHoliday& h : HolidaysOfYear(2019, R::AllStates)) {
+        EXPECT_EQ(HolidayOn(h.day, R::AllStates), h);
     }
 }
 
@@ -188,9 +189,9 @@ TEST(LawHolidays, YearListAndDayLookupAgree) {
         for (int year : {1993, 2017, 2020, 2025}) {
             const auto list = HolidaysOfYear(year, region.id);
             std::set<Day> days;
-            for (const Holiday& h : list) {
-                days.insert(h.date);
-                EXPECT_EQ(HolidayOn(h.date, region.id), h) << region.code;
+            for (const PlaceHoliday& h : list) {
+                days.insert(h.day);
+                EXPECT_EQ(HolidayOn(h.day, region.id), h) << region.code;
             }
             for (Day d = D(year, 1, 1); d <= D(year, 12, 31); ++d) {
                 EXPECT_EQ(IsHoliday(d, region.id), days.count(d) == 1) << region.code << d;

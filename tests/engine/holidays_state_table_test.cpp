@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/holidays/is_counted_holiday.h"
-#include "engine/holidays/is_workday.h"
-#include "engine/holidays/state_holiday_calendar.h"
+#include "engine/holidays/holidays_of_year.h"
 #include "engine/holidays/state_holiday_table.h"
 #include "engine/holidays/state_holidays_of_current_year.h"
 #include "engine/holidays/state_names.h"
-#include "engine/holidays/statutory_holidays_of_year.h"
-#include "holidays_recording_sink.h"
+#include "oracle/is_counted_holiday.h"
+#include "oracle/is_workday.h"
+#include "oracle/recording_sink.h"
 #include "test_dates.h"
 #include "test_states.h"
 
@@ -178,42 +177,48 @@ TEST(HolidaysIsWorkday, EpiphanyOnlyUnderTheUniformEntry) {
 }
 
 TEST(HolidaysIsCountedHoliday, EdgeCases) {
-    const HolidayCountOptions both{true, true};
-    const HolidayCountOptions none{false, false};
+    const CountOptions both{false, true, true};
+    const CountOptions none{false, false, false};
+    // The row of the fixed table in slot n (1..15).
+    const auto slot = [](int n) {
+        return HolidayRowRef(StatutoryHolidayRows()[static_cast<std::size_t>(n - 1)]);
+    };
     {  // Thursday holiday: counted, Friday after as bridging day.
         RecordingSink sink;
         EXPECT_EQ(IsCountedHoliday(D(2024, 5, 9), StateId::Berlin, both, &sink), 1);
-        EXPECT_EQ(sink.holidays, (std::vector<test::RecordedHoliday>{{D(2024, 5, 9), 4, true}}));
-        EXPECT_EQ(
-            sink.bridgingDays,
-            (std::vector<test::RecordedBridgingDay>{{D(2024, 5, 10), D(2024, 5, 9), 4, true}}));
+        EXPECT_EQ(sink.holidays,
+                  (std::vector<test::RecordedHoliday>{{D(2024, 5, 9), slot(4), true}}));
+        EXPECT_EQ(sink.bridgingDays, (std::vector<test::RecordedBridgingDay>{
+                                         {D(2024, 5, 10), D(2024, 5, 9), slot(4), true}}));
     }
     {  // Tuesday holiday: the Monday before, across the year end.
         RecordingSink sink;
         EXPECT_EQ(IsCountedHoliday(D(2030, 1, 1), StateId::Berlin, both, &sink), 1);
-        EXPECT_EQ(
-            sink.bridgingDays,
-            (std::vector<test::RecordedBridgingDay>{{D(2029, 12, 31), D(2030, 1, 1), 6, false}}));
+        EXPECT_EQ(sink.bridgingDays, (std::vector<test::RecordedBridgingDay>{
+                                         {D(2029, 12, 31), D(2030, 1, 1), slot(6), false}}));
     }
     {  // Saturday holiday: red row when excluded, no bridging day either way.
         RecordingSink sink;
         EXPECT_EQ(IsCountedHoliday(D(2024, 1, 6), StateId::Bayern, both, &sink), 0);
         EXPECT_EQ(IsCountedHoliday(D(2024, 1, 6), StateId::Bayern, none, &sink), 1);
-        EXPECT_EQ(sink.holidays, (std::vector<test::RecordedHoliday>{{D(2024, 1, 6), 12, false},
-                                                                     {D(2024, 1, 6), 12, true}}));
+        EXPECT_EQ(sink.holidays,
+                  (std::vector<test::RecordedHoliday>{{D(2024, 1, 6), slot(12), false},
+                                                      {D(2024, 1, 6), slot(12), true}}));
         EXPECT_TRUE(sink.bridgingDays.empty());
     }
     {  // Sunday holiday excluded by the Sunday option only.
         RecordingSink sink;
         EXPECT_EQ(IsCountedHoliday(D(2021, 12, 26), StateId::Berlin, both, &sink), 0);
-        EXPECT_EQ(IsCountedHoliday(D(2021, 12, 26), StateId::Berlin, {true, false}, &sink), 1);
+        EXPECT_EQ(IsCountedHoliday(D(2021, 12, 26), StateId::Berlin, {false, true, false}, &sink),
+                  1);
         EXPECT_EQ(sink.holidays.size(), 2u);
         EXPECT_FALSE(sink.holidays[0].counted);
     }
     {  // 01.05.2008: Maifeiertag and Christi Himmelfahrt, one row, slot 4 first.
         RecordingSink sink;
         EXPECT_EQ(IsCountedHoliday(D(2008, 5, 1), StateId::Hamburg, both, &sink), 1);
-        EXPECT_EQ(sink.holidays, (std::vector<test::RecordedHoliday>{{D(2008, 5, 1), 4, true}}));
+        EXPECT_EQ(sink.holidays,
+                  (std::vector<test::RecordedHoliday>{{D(2008, 5, 1), slot(4), true}}));
         EXPECT_EQ(sink.bridgingDays.size(), 1u);
         EXPECT_EQ(sink.bridgingDays[0].day, D(2008, 5, 2));
         // The working-day test sees one holiday too.
@@ -232,21 +237,30 @@ TEST(HolidaysIsCountedHoliday, EdgeCases) {
         EXPECT_TRUE(sink.holidays.empty());
         EXPECT_EQ(IsCountedHoliday(D(2024, 11, 20), StateId::Sachsen, both, &sink), 1);
         EXPECT_EQ(sink.holidays.size(), 1u);
-        EXPECT_EQ(sink.holidays[0].slot, 15);
+        EXPECT_EQ(sink.holidays[0].row, slot(15));
         EXPECT_EQ(sink.bridgingDays.size(), 0u);  // a Wednesday
     }
 }
 
-TEST(HolidaysStateCalendar, AgreesWithTheTableDayByDay) {
-    // The per-year cache of the range walks against the table built anew per day.
+TEST(HolidaysOfYear, FixedEntriesAgreeWithTheTableDayByDay) {
+    // The one holiday query against the first matching slot of the table built anew per day.
     for (std::size_t s = 0; s < kStateCount; ++s) {
         const auto state = static_cast<StateId>(s);
-        StateHolidayCalendar calendar(state);
         for (int year : {100, 101, 499, 1582, 1900, 2000, 2024, 2100, 9999}) {
+            const StateHolidayTable table = BuildStateHolidayTable(year, state);
+            const YearHolidays holidays = HolidaysOfYear(year, state);
+            const PlaceHoliday* next = holidays.begin();
             for (Day d = D(year, 1, 1); d <= D(year, 12, 31); ++d) {
-                ASSERT_EQ(calendar.SlotOn(d), BuildStateHolidayTable(year, state).FirstSlotOn(d))
-                    << ShortDate(d) << " state " << s;
+                const int slot = table.FirstSlotOn(d);
+                const bool listed = next != holidays.end() && next->day == d;
+                ASSERT_EQ(listed, slot != 0) << ShortDate(d) << " state " << s;
+                if (!listed) continue;
+                EXPECT_EQ(next->row,
+                          HolidayRowRef(StatutoryHolidayRows()[static_cast<std::size_t>(slot - 1)]))
+                    << ShortDate(d);
+                ++next;
             }
+            EXPECT_EQ(next, holidays.end()) << year << " state " << s;
         }
     }
 }
@@ -288,23 +302,25 @@ TEST(HolidaysStateHolidaysOfCurrentYear, RowOrderAndTexts) {
     EXPECT_EQ(StateHolidaysCaption("Bayern", Language::German), "Feiertage für Bayern");
 }
 
-TEST(HolidaysStatutoryOfYear, OnePerDayInDateOrderNamedByTheFirstSlot) {
+TEST(HolidaysOfYear, OnePerDayInDateOrderNamedByTheFirstSlot) {
     // 2008: Christi Himmelfahrt on 1 May; Bayern keeps 12 holidays on 11 days.
-    const auto holidays = StatutoryHolidaysOfYear(2008, FixedRules(StateId::Bayern));
+    const YearHolidays holidays = HolidaysOfYear(2008, StateId::Bayern);
     ASSERT_EQ(holidays.size(), 11u);
     EXPECT_TRUE(std::is_sorted(holidays.begin(), holidays.end(),
-                               [](const auto& a, const auto& b) { return a.date < b.date; }));
-    EXPECT_EQ(holidays.front(), (StatutoryHoliday{D(2008, 1, 1), "Neujahr"}));
-    const auto mayDay = std::find_if(holidays.begin(), holidays.end(),
-                                     [](const auto& h) { return h.date == D(2008, 5, 1); });
-    ASSERT_NE(mayDay, holidays.end());
-    EXPECT_EQ(mayDay->name, "Christi Himmelfahrt");
-    EXPECT_EQ(StatutoryHolidaysOfYear(2008, FixedRules(StateId::Berlin)).size(), 8u);
+                               [](const auto& a, const auto& b) { return a.day < b.day; }));
+    EXPECT_EQ(holidays.begin()->day, D(2008, 1, 1));
+    EXPECT_EQ(holidays.begin()->Name(), "Neujahr");
+    EXPECT_EQ(HolidayOn(D(2008, 5, 1), StateId::Bayern)->Name(), "Christi Himmelfahrt");
+    EXPECT_EQ(HolidaysOfYear(2008, StateId::Berlin).size(), 8u);
     // The year-exact mode: Hamburg keeps Reformationstag from 2018 on.
-    const auto hamburg = StatutoryHolidaysOfYear(2025, LawRules(law::RegionId::Hamburg));
-    EXPECT_NE(std::find(hamburg.begin(), hamburg.end(),
-                        StatutoryHoliday{D(2025, 10, 31), "Reformationstag"}),
-              hamburg.end());
+    EXPECT_EQ(HolidayOn(D(2025, 10, 31), law::RegionId::Hamburg)->Name(), "Reformationstag");
+    EXPECT_FALSE(IsHoliday(D(2025, 10, 31), StateId::Hamburg));
+}
+
+TEST(HolidaysOfYear, PlacesAreNamedInTheirLanguage) {
+    EXPECT_EQ(PlaceName(StateId::AllUniform, Language::English), "<All uniform>");
+    EXPECT_EQ(PlaceName(StateId::Bayern, Language::German), "Bayern");
+    EXPECT_EQ(PlaceName(law::RegionId::Augsburg, Language::English), "Augsburg");
 }
 
 }  // namespace

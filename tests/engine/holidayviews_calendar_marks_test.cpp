@@ -91,7 +91,7 @@ TEST(HolidayviewsCalendarMarks, MarksAndToolTipLines) {
         SCOPED_TRACE(c.name);
         const Day day = ParseDateOrThrow(c.day);
         const auto marks =
-            CalendarMarksOfYear(c.year, FixedRules(c.state), c.entry, Language::German);
+            CalendarMarksOfYear(c.year, HolidayPlace(c.state), c.entry, Language::German);
         const auto it = std::find_if(marks.begin(), marks.end(),
                                      [day](const DayMark& m) { return m.day == day; });
         if (c.lines.empty()) {
@@ -106,7 +106,7 @@ TEST(HolidayviewsCalendarMarks, MarksAndToolTipLines) {
 
 TEST(HolidayviewsCalendarMarks, EnglishLinesAndDateOrderWithinTheYear) {
     const auto marks =
-        CalendarMarksOfYear(2026, FixedRules(StateId::Hessen), "Hessen", Language::English);
+        CalendarMarksOfYear(2026, HolidayPlace(StateId::Hessen), "Hessen", Language::English);
     ASSERT_FALSE(marks.empty());
     EXPECT_EQ(marks.front().day, ParseDateOrThrow("01.01.2026"));
     EXPECT_EQ(marks.front().lines.back(), "public holiday in Hessen");

@@ -67,7 +67,7 @@ const PlanCase kPlanCases[] = {
 TEST(PlannerLeavePlan, HandWorkedYears) {
     for (const PlanCase& c : kPlanCases) {
         SCOPED_TRACE(c.name);
-        const LeavePlan plan = PlanLeave(c.year, FixedRules(c.state), c.leaveDays);
+        const LeavePlan plan = PlanLeave(c.year, HolidayPlace(c.state), c.leaveDays);
         std::vector<Day> leave;
         for (const PlannedRun& run : plan.runs) {
             leave.insert(leave.end(), run.leave.begin(), run.leave.end());
@@ -80,7 +80,7 @@ TEST(PlannerLeavePlan, HandWorkedYears) {
 }
 
 TEST(PlannerLeavePlan, RunsOfAPlanSpanTheirFreeDays) {
-    const LeavePlan plan = PlanLeave(2026, FixedRules(StateId::Bayern), 4);
+    const LeavePlan plan = PlanLeave(2026, HolidayPlace(StateId::Bayern), 4);
     ASSERT_EQ(plan.runs.size(), 4u);
     EXPECT_EQ(plan.runs[0], (PlannedRun{D("01.01.2026"), D("04.01.2026"), Days({"02.01.2026"})}));
     EXPECT_EQ(plan.runs[1], (PlannedRun{D("02.04.2026"), D("06.04.2026"), Days({"02.04.2026"})}));
@@ -103,7 +103,7 @@ PlannedRun FreeRun(const char* from, const char* to, const std::vector<const cha
 TEST(PlannerBestSingleRuns, ChristiHimmelfahrtAndFronleichnamGiveFourDaysForOne) {
     // Bayern 2026: the two Easter fives, then the fours by their first day; the eleventh
     // and twelfth (around Christmas) fall off the list.
-    const LeavePlan plan = PlanLeave(2026, FixedRules(StateId::Bayern), 0);
+    const LeavePlan plan = PlanLeave(2026, HolidayPlace(StateId::Bayern), 0);
     const std::vector<PlannedRun> expected = {
         FreeRun("02.04.2026", "06.04.2026", {"02.04.2026"}),
         FreeRun("03.04.2026", "07.04.2026", {"07.04.2026"}),
@@ -123,7 +123,7 @@ TEST(PlannerBestSingleRuns, ChristiHimmelfahrtAndFronleichnamGiveFourDaysForOne)
 }
 
 TEST(PlannerBestSingleRuns, AnEasterWeekGivesTenDaysForFour) {
-    const LeavePlan plan = PlanLeave(2026, FixedRules(StateId::Bayern), 0);
+    const LeavePlan plan = PlanLeave(2026, HolidayPlace(StateId::Bayern), 0);
     const std::vector<PlannedRun> four = WithLeave(plan.bestSingle, 4);
     ASSERT_EQ(four.size(), kSingleRunsPerLeave);
     EXPECT_EQ(four[0], FreeRun("28.03.2026", "06.04.2026",
@@ -137,7 +137,7 @@ TEST(PlannerBestSingleRuns, ChristmasRunIsCutAtTheEndOfTheYear) {
     // Berlin 2029: 24.12. a Monday, 25./26.12. holidays, 31.12. a Monday. Four leave days give
     // 22.12.-31.12., ten days; Neujahr 2030 (a Tuesday) belongs to the next year, so the run
     // ties with the Easter weeks and 21.12.-30.12. instead of leading with eleven.
-    const LeavePlan plan = PlanLeave(2029, FixedRules(StateId::Berlin), 0);
+    const LeavePlan plan = PlanLeave(2029, HolidayPlace(StateId::Berlin), 0);
     const std::vector<PlannedRun> four = WithLeave(plan.bestSingle, 4);
     ASSERT_GE(four.size(), 5u);
     EXPECT_EQ(four[0].from, D("24.03.2029"));
@@ -150,7 +150,7 @@ TEST(PlannerBestSingleRuns, ChristmasRunIsCutAtTheEndOfTheYear) {
 }
 
 TEST(PlannerLeavePlan, RefusesYearsAndLeaveOutsideItsRange) {
-    const HolidayRules rules{StateId::Bayern};
+    const HolidayPlace rules{StateId::Bayern};
     EXPECT_THROW(PlanLeave(99, rules, 4), std::out_of_range);
     EXPECT_THROW(PlanLeave(10000, rules, 4), std::out_of_range);
     EXPECT_THROW(PlanLeave(2026, rules, -1), std::out_of_range);
@@ -160,10 +160,10 @@ TEST(PlannerLeavePlan, RefusesYearsAndLeaveOutsideItsRange) {
 }
 
 TEST(PlannerLeavePlan, SixtyDaysStayWithinTheYearAndItsWorkingDays) {
-    const LeavePlan plan = PlanLeave(2024, FixedRules(StateId::Sachsen), 60);
+    const LeavePlan plan = PlanLeave(2024, HolidayPlace(StateId::Sachsen), 60);
     EXPECT_EQ(plan.leaveDays, 60);
     const std::vector<bool> off =
-        OffDaysOfYear(2024, StatutoryHolidaysOfYear(2024, FixedRules(StateId::Sachsen)));
+        OffDaysOfYear(2024, HolidaysOfYear(2024, HolidayPlace(StateId::Sachsen)));
     for (const PlannedRun& run : plan.runs) {
         EXPECT_GE(run.from, D("01.01.2024"));
         EXPECT_LE(run.to, D("31.12.2024"));

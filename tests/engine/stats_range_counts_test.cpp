@@ -7,10 +7,10 @@
 
 #include "engine/holidays/easter.h"
 #include "engine/holidays/easter_years.h"
-#include "engine/stats/range_counters.h"
 #include "engine/stats/range_counts.h"
 #include "engine/stats/year_cycle.h"
-#include "holidays_recording_sink.h"
+#include "oracle/day_walk.h"
+#include "oracle/recording_sink.h"
 #include "test_dates.h"
 #include "test_states.h"
 
@@ -31,21 +31,16 @@ constexpr Options kEveryOption[] = {
     {true, true, true},  {true, true, false},  {true, false, true},  {true, false, false},
 };
 
-WorkdayRules RulesOf(const std::string& state, const Options& o) {
-    WorkdayRules rules;
-    rules.state = StateNamed(state);
-    rules.sixDayWeek = o.sixDayWeek;
-    rules.notSaturdayHolidays = o.notSat;
-    rules.notSundayHolidays = o.notSun;
-    return rules;
+CountOptions CountOptionsOf(const Options& o) {
+    return {o.sixDayWeek, o.notSat, o.notSun};
 }
 
 // What the walk finds for first..last (first <= last).
-RangeCounts Walked(Day first, Day last, const WorkdayRules& rules) {
+RangeCounts Walked(Day first, Day last, const HolidayPlace& place, const CountOptions& options) {
     RecordingSink holidays;
     RangeCounts c;
-    c.workdays = CountWorkdays(first, last, rules, nullptr, nullptr);
-    c.countedHolidays = CountHolidays(first, last, rules, &holidays, nullptr);
+    c.workdays = CountWorkdays(first, last, place, options, nullptr, nullptr);
+    c.countedHolidays = CountHolidays(first, last, place, options, &holidays, nullptr);
     c.saturdays = CountSaturdays(first, last, nullptr, nullptr);
     c.sundays = CountSundays(first, last, nullptr, nullptr);
     c.holidayDays = static_cast<std::int64_t>(holidays.holidays.size());
@@ -75,14 +70,14 @@ TEST(StatsRangeCounts, RandomRangesOfEveryEntryAndOption) {
     std::uniform_int_distribution<Day> longLength(0, 60000);
     for (const std::string& state : StateNamesInAddedOrder(Language::German)) {
         for (const Options& o : kEveryOption) {
-            const WorkdayRules rules = RulesOf(state, o);
-            const CountRules fastRules = CountRulesOf(rules);
+            const HolidayPlace place = StateNamed(state);
+            const CountOptions options = CountOptionsOf(o);
             for (int i = 0; i < 24; ++i) {
                 const Day first = anyDay(random);
                 const Day length = i % 4 == 0 ? longLength(random) : shortLength(random);
                 const Day last = std::min(kMaxDay, first + length);
-                ExpectSame(CountRange(first, last, fastRules), Walked(first, last, rules),
-                           Describe(state, o, first, last));
+                ExpectSame(CountRange(first, last, place, options),
+                           Walked(first, last, place, options), Describe(state, o, first, last));
             }
         }
     }
@@ -101,14 +96,16 @@ TEST(StatsRangeCounts, YearEdgesAndSharedDays) {
     };
     for (const char* state : {"Bayern", "Sachsen", "Saarland", "Nirgendwo"}) {
         for (const Options& o : kEveryOption) {
-            const WorkdayRules rules = RulesOf(state, o);
+            const HolidayPlace place = StateNamed(state);
+            const CountOptions options = CountOptionsOf(o);
             for (const auto& r : ranges) {
-                ExpectSame(CountRange(r.first, r.last, CountRulesOf(rules)),
-                           Walked(r.first, r.last, rules), Describe(state, o, r.first, r.last));
+                ExpectSame(CountRange(r.first, r.last, place, options),
+                           Walked(r.first, r.last, place, options),
+                           Describe(state, o, r.first, r.last));
             }
         }
     }
-    EXPECT_EQ(CountRange(D(2024, 1, 2), D(2024, 1, 1), CountRulesOf(WorkdayRules{})).workdays, 0);
+    EXPECT_EQ(CountRange(D(2024, 1, 2), D(2024, 1, 1), StateId::AllUniform, {}).workdays, 0);
 }
 
 TEST(StatsRangeCounts, WholeDateRangeOfEveryEntry) {
@@ -116,9 +113,11 @@ TEST(StatsRangeCounts, WholeDateRangeOfEveryEntry) {
     for (const std::string& state : StateNamesInAddedOrder(Language::German)) {
         for (const Options& o : {Options{false, true, true}, Options{true, false, false},
                                  Options{false, true, false}, Options{true, false, true}}) {
-            const WorkdayRules rules = RulesOf(state, o);
-            ExpectSame(CountRange(kMinDay, kMaxDay, CountRulesOf(rules)),
-                       Walked(kMinDay, kMaxDay, rules), Describe(state, o, kMinDay, kMaxDay));
+            const HolidayPlace place = StateNamed(state);
+            const CountOptions options = CountOptionsOf(o);
+            ExpectSame(CountRange(kMinDay, kMaxDay, place, options),
+                       Walked(kMinDay, kMaxDay, place, options),
+                       Describe(state, o, kMinDay, kMaxDay));
         }
     }
 }
@@ -129,20 +128,20 @@ TEST(StatsRangeCounts, SteppingMatchesTheWalk) {
     std::uniform_int_distribution<int> anyCount(-400, 400);
     for (const std::string& state : {std::string("Bayern"), std::string("Sachsen")}) {
         for (bool six : {false, true}) {
-            const WorkdayRules rules = RulesOf(state, {six, true, true});
-            const CountRules fast = CountRulesOf(rules);
+            const HolidayPlace place = StateNamed(state);
+            const CountOptions options{six, true, true};
             for (int i = 0; i < 200; ++i) {
                 const Day start = anyDay(random);
                 const std::int64_t count = anyCount(random);
                 const std::string what =
                     state + " " + ShortDate(start) + " " + std::to_string(count);
                 if (count >= 0) {
-                    EXPECT_EQ(StepWorkdaysForward(start, count, fast),
-                              AddWorkdays(start, count, rules, nullptr))
+                    EXPECT_EQ(StepWorkdaysForward(start, count, place, options),
+                              AddWorkdays(start, count, place, options, nullptr))
                         << what;
                 } else {
-                    EXPECT_EQ(StepWorkdaysBackward(start, count, fast),
-                              SubtractWorkdays(start, count, rules, nullptr))
+                    EXPECT_EQ(StepWorkdaysBackward(start, count, place, options),
+                              SubtractWorkdays(start, count, place, options, nullptr))
                         << what;
                 }
             }
@@ -151,7 +150,8 @@ TEST(StatsRangeCounts, SteppingMatchesTheWalk) {
 }
 
 TEST(StatsRangeCounts, SteppingFailsWhereTheWalkFails) {
-    const CountRules berlin = CountRulesOf(WorkdayRules{false, StateId::Berlin});
+    const HolidayPlace berlin = StateId::Berlin;
+    const CountOptions five;
     const Day start = D(2000, 1, 1);
     const struct {
         std::int64_t count;
@@ -159,23 +159,23 @@ TEST(StatsRangeCounts, SteppingFailsWhereTheWalkFails) {
     } forward[] = {{32767, false}, {32768, true}, {100000, true}, {-1, true}};
     for (const auto& c : forward) {
         if (c.overflow) {
-            EXPECT_THROW(StepWorkdaysForward(start, c.count, berlin), WorkdayOverflowError);
+            EXPECT_THROW(StepWorkdaysForward(start, c.count, berlin, five), WorkdayOverflowError);
         } else {
-            EXPECT_EQ(StepWorkdaysForward(start, c.count, berlin),
-                      AddWorkdays(start, c.count, WorkdayRules{false, StateId::Berlin}, nullptr));
+            EXPECT_EQ(StepWorkdaysForward(start, c.count, berlin, five),
+                      AddWorkdays(start, c.count, berlin, five, nullptr));
         }
     }
-    EXPECT_EQ(StepWorkdaysBackward(start, -32768, berlin),
-              SubtractWorkdays(start, -32768, WorkdayRules{false, StateId::Berlin}, nullptr));
-    EXPECT_THROW(StepWorkdaysBackward(start, -32769, berlin), WorkdayOverflowError);
-    EXPECT_THROW(StepWorkdaysBackward(start, 3, berlin), WorkdayOverflowError);
+    EXPECT_EQ(StepWorkdaysBackward(start, -32768, berlin, five),
+              SubtractWorkdays(start, -32768, berlin, five, nullptr));
+    EXPECT_THROW(StepWorkdaysBackward(start, -32769, berlin, five), WorkdayOverflowError);
+    EXPECT_THROW(StepWorkdaysBackward(start, 3, berlin, five), WorkdayOverflowError);
     // Leaving the date range comes first when the limit lies beyond it.
-    EXPECT_THROW(StepWorkdaysForward(D(9999, 12, 27), 10, berlin), DateRangeError);
-    EXPECT_THROW(StepWorkdaysForward(D(9999, 12, 27), 40000, berlin), DateRangeError);
-    EXPECT_THROW(StepWorkdaysBackward(D(100, 1, 5), -10, berlin), DateRangeError);
-    EXPECT_THROW(StepWorkdaysForward(kMaxDay + 1, 0, berlin), DateRangeError);
-    EXPECT_EQ(StepWorkdaysForward(D(2024, 1, 20), 0, berlin), D(2024, 1, 20));
-    EXPECT_EQ(StepWorkdaysForward(kMaxDay, 1, berlin), kMaxDay);  // a Friday
+    EXPECT_THROW(StepWorkdaysForward(D(9999, 12, 27), 10, berlin, five), DateRangeError);
+    EXPECT_THROW(StepWorkdaysForward(D(9999, 12, 27), 40000, berlin, five), DateRangeError);
+    EXPECT_THROW(StepWorkdaysBackward(D(100, 1, 5), -10, berlin, five), DateRangeError);
+    EXPECT_THROW(StepWorkdaysForward(kMaxDay + 1, 0, berlin, five), DateRangeError);
+    EXPECT_EQ(StepWorkdaysForward(D(2024, 1, 20), 0, berlin, five), D(2024, 1, 20));
+    EXPECT_EQ(StepWorkdaysForward(kMaxDay, 1, berlin, five), kMaxDay);  // a Friday
 }
 
 TEST(StatsRangeCounts, CycleAndEasterTables) {

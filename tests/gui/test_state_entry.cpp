@@ -3,9 +3,9 @@
 
 #include <QTest>
 
-#include "engine/holidays/is_workday.h"
 #include "engine/holidays/state_names.h"
 #include "gui/common/state_entry.h"
+#include "oracle/is_workday.h"
 
 using namespace qw;
 using namespace qw::gui;

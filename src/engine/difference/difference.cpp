@@ -7,7 +7,8 @@
 #include "engine/difference/difference_statistics.h"
 #include "engine/difference/hierarchical_reading.h"
 #include "engine/difference/span_fractions.h"
-#include "engine/stats/range_counters.h"
+#include "engine/holidays/holidays_of_year.h"
+#include "engine/stats/range_counts.h"
 
 namespace qw {
 namespace {
@@ -69,7 +70,7 @@ void RunCalculation(const DifferenceInputs& in, ProgressSink* progress, Differen
                  in.mode == DiffMode::Plus ? TextId::ProgressPlus : TextId::ProgressMinus);
         const std::int64_t sign = in.mode == DiffMode::Plus ? 1 : -1;
         if (in.pmInWorkdays) {
-            end = WorkdayTarget(start, n, in.mode, WorkdayRulesOf(in));
+            end = WorkdayTarget(start, n, in.mode, PlaceOf(in), CountOptionsOf(in));
         } else {
             const std::int64_t target = static_cast<std::int64_t>(start) + sign * n;
             if (target < kMinDay || target > kMaxDay) throw DateRangeError("target out of range");
@@ -160,8 +161,8 @@ DifferenceResult CalculateDifference(const DifferenceInputs& inputs, ProgressSin
     // Without chkShowCalcInfo nothing is shown, whatever sink the caller passed.
     ProgressSink* progress = inputs.showCalcInfo ? progressSink : nullptr;
     DifferenceResult r;
-    r.overview =
-        std::make_shared<OverviewLists>(EntryName(WorkdayRulesOf(inputs)), inputs.language);
+    r.overview = std::make_shared<OverviewLists>(PlaceName(PlaceOf(inputs), inputs.language),
+                                                 inputs.language);
 
     if (auto message = CheckDifferenceInputs(inputs)) {
         r.outcome = DiffOutcome::InputMessage;

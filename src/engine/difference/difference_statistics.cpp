@@ -15,21 +15,20 @@ void ShowStep(ProgressSink* progress, TextId text) {
 
 }  // namespace
 
-WorkdayRules WorkdayRulesOf(const DifferenceInputs& inputs) {
-    WorkdayRules rules;
-    rules.sixDayWeek = inputs.sixDayWeek;
-    rules.state = inputs.state;
-    rules.lawRegion = inputs.lawRegion;
-    rules.language = inputs.language;
-    rules.notSaturdayHolidays = inputs.onlyHolidaysNotSaturday;
-    rules.notSundayHolidays = inputs.onlyHolidaysNotSunday;
-    return rules;
+HolidayPlace PlaceOf(const DifferenceInputs& inputs) {
+    if (inputs.lawRegion) return *inputs.lawRegion;
+    return inputs.state;
+}
+
+CountOptions CountOptionsOf(const DifferenceInputs& inputs) {
+    return {inputs.sixDayWeek, inputs.onlyHolidaysNotSaturday, inputs.onlyHolidaysNotSunday};
 }
 
 void RunDifferenceStatistics(Day start, Day end, const DifferenceInputs& inputs,
                              OverviewLists& lists, ProgressSink* progress,
                              DifferenceResult& result) {
-    lists = OverviewLists(std::min(start, end), std::max(start, end), WorkdayRulesOf(inputs));
+    lists = OverviewLists(std::min(start, end), std::max(start, end), PlaceOf(inputs),
+                          CountOptionsOf(inputs), inputs.language);
     const RangeCounts& counts = lists.Counts();
 
     ShowStep(progress, TextId::ProgressWorkdays);
@@ -56,10 +55,10 @@ void RunDifferenceStatistics(Day start, Day end, const DifferenceInputs& inputs,
     result.Set(ResultField::BridgingDays, NumberText(counts.bridgingDays));
 }
 
-Day WorkdayTarget(Day start, std::int64_t n, DiffMode mode, const WorkdayRules& rules) {
-    const CountRules countRules = CountRulesOf(rules);
-    if (mode == DiffMode::Minus) return StepWorkdaysBackward(start, -n, countRules);
-    return StepWorkdaysForward(start, n, countRules);
+Day WorkdayTarget(Day start, std::int64_t n, DiffMode mode, const HolidayPlace& place,
+                  const CountOptions& options) {
+    if (mode == DiffMode::Minus) return StepWorkdaysBackward(start, -n, place, options);
+    return StepWorkdaysForward(start, n, place, options);
 }
 
 }  // namespace qw

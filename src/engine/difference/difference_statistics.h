@@ -1,17 +1,19 @@
 #pragma once
-// The parts of the difference calculation that need the working-day rules: the six
-// statistics fields and the target date counted in working days.
+// The parts of the difference calculation that need the holiday place and the count
+// options: the six statistics fields and the target date counted in working days.
 
 #include <cstdint>
 
 #include "engine/core/date.h"
 #include "engine/core/progress.h"
 #include "engine/difference/difference.h"
-#include "engine/stats/range_counters.h"
+#include "engine/holidays/holiday_place.h"
+#include "engine/stats/count_options.h"
 
 namespace qw {
 
-WorkdayRules WorkdayRulesOf(const DifferenceInputs& inputs);
+HolidayPlace PlaceOf(const DifferenceInputs& inputs);
+CountOptions CountOptionsOf(const DifferenceInputs& inputs);
 
 // Writes txtWorkdays, txtCalendarWeeks, txtCountSaturdays, txtCountSundays,
 // txtFeiertageErgebnis and txtBridgingDaysResult into `result`, in that order, and makes
@@ -23,6 +25,7 @@ void RunDifferenceStatistics(Day start, Day end, const DifferenceInputs& inputs,
 // The day reached by n working days forward (mode plus) or backward (mode minus), the
 // start day counting as the first. The days stepped over are not listed: the statistics
 // step lists the same range once.
-Day WorkdayTarget(Day start, std::int64_t n, DiffMode mode, const WorkdayRules& rules);
+Day WorkdayTarget(Day start, std::int64_t n, DiffMode mode, const HolidayPlace& place,
+                  const CountOptions& options);
 
 }  // namespace qw

@@ -1,8 +1,7 @@
 #include "engine/difference/overview_column_texts.h"
 
-#include "engine/holidays/is_workday.h"
-#include "engine/holidays/law/law_holiday_rows.h"
-#include "engine/holidays/state_holiday_table.h"
+#include "engine/holidays/holidays_of_year.h"
+#include "engine/stats/count_options.h"
 
 namespace qw {
 namespace {
@@ -13,7 +12,7 @@ constexpr int kSampleYear = 8888;
 bool ListHoldsWeekday(const OverviewLists& lists, OverviewList list, Weekday weekday) {
     switch (list) {
         case OverviewList::Workdays:
-            return IsWorkingWeekday(weekday, lists.Rules().sixDayWeek);
+            return IsWorkingWeekday(weekday, lists.Options().sixDayWeek);
         case OverviewList::Saturdays:
             return weekday == Weekday::Saturday;
         case OverviewList::Sundays:
@@ -45,15 +44,8 @@ std::vector<std::string> PossibleColumnTexts(const OverviewLists& lists, Overvie
         }
         return texts;
     }
-    const auto& lawRegion = lists.Rules().law;
-    const int slots =
-        lawRegion ? static_cast<int>(law::HolidayRows().size()) : kStateHolidaySlotCount;
-    for (int slot = 1; slot <= slots; ++slot) {
-        const auto index = static_cast<std::size_t>(slot - 1);
-        const bool applies = lawRegion ? law::RowAppliesTo(law::HolidayRows()[index], *lawRegion)
-                                       : StatutoryHolidayRows()[index].KeptBy(lists.Rules().state);
-        if (!applies) continue;
-        row.slot = slot;
+    for (const HolidayRowRef& kept : RowsKeptBy(lists.Place())) {
+        row.holidayRow = kept;
         for (const bool after : {false, true}) {
             row.after = after;
             const auto cells = lists.RowCells(list, row);

@@ -4,34 +4,17 @@
 #include <stdexcept>
 
 #include "engine/core/civil_day.h"
-#include "engine/holidays/is_workday.h"
-#include "engine/holidays/law/law_holiday_calendar.h"
-#include "engine/holidays/state_holiday_table.h"
-#include "engine/stats/holiday_days.h"
 
 namespace qw {
 namespace {
 
-// The name of a row's holiday: a slot of the fixed table, or a row of the law by year.
-std::string_view HolidayName(int slot, const CountRules& rules) {
-    if (rules.law) return law::HolidayNameOfNumber(slot);
-    if (slot < 1 || slot > kStateHolidaySlotCount) return {};
-    return StateHolidaySlotName(slot);
-}
-
-void AppendBridgingText(std::string& out, const OverviewRow& row, const CountRules& rules,
-                        Language language) {
+void AppendBridgingText(std::string& out, const OverviewRow& row, Language language) {
     out += Text(row.after ? TextId::BridgingDayAfter : TextId::BridgingDayBefore, language);
     out += ' ';
-    out += HolidayName(row.slot, rules);
+    out += row.holidayRow.Name();
     out += " (";
     AppendShortDate(out, row.holiday);
     out += ')';
-}
-
-bool IsCounted(Weekday w, const CountRules& rules) {
-    return !((rules.notSaturdayHolidays && w == Weekday::Saturday) ||
-             (rules.notSundayHolidays && w == Weekday::Sunday));
 }
 
 }  // namespace
@@ -55,13 +38,15 @@ std::size_t OverviewRowCount(const RangeCounts& counts, OverviewList list) {
 OverviewLists::OverviewLists(std::string stateName, Language language)
     : stateName_(std::move(stateName)), language_(language) {}
 
-OverviewLists::OverviewLists(Day first, Day last, const WorkdayRules& rules)
-    : stateName_(EntryName(rules)),
-      language_(rules.language),
+OverviewLists::OverviewLists(Day first, Day last, const HolidayPlace& place,
+                             const CountOptions& options, Language language)
+    : stateName_(PlaceName(place, language)),
+      language_(language),
       first_(CheckedDay(first)),
       last_(CheckedDay(last)),
-      rules_(CountRulesOf(rules)),
-      counts_(CountRange(first, last, rules_)) {}
+      place_(place),
+      options_(options),
+      counts_(CountRange(first, last, place_, options_)) {}
 
 std::size_t OverviewLists::RowCount(OverviewList list) const {
     return OverviewRowCount(counts_, list);
@@ -73,7 +58,7 @@ std::string OverviewLists::CountLabel(OverviewList list) const {
 
 std::size_t OverviewLists::RowsThrough(OverviewList list, int year) const {
     const Day end = std::min(last_, DayFromYmd(Year{year}, Month::December, 31));
-    return OverviewRowCount(CountRange(first_, end, rules_), list);
+    return OverviewRowCount(CountRange(first_, end, place_, options_), list);
 }
 
 void OverviewLists::AppendYearRows(OverviewList list, int year,
@@ -91,27 +76,27 @@ void OverviewLists::AppendYearRows(OverviewList list, int year,
         }
         return;
     }
-    const YearHolidayDays holidays = HolidayDaysOfYear(year, rules_);
+    const YearHolidays holidays = HolidaysOfYear(year, place_);
     if (list == OverviewList::Workdays) {
-        const HolidayDay* next = holidays.begin();
+        const PlaceHoliday* next = holidays.begin();
         Weekday w = WeekdayOf(from);
         for (Day d = from; d <= to; ++d, w = NextWeekday(w)) {
             while (next != holidays.end() && next->day < d) ++next;
-            if (!IsWorkingWeekday(w, rules_.sixDayWeek)) continue;
+            if (!IsWorkingWeekday(w, options_.sixDayWeek)) continue;
             if (next != holidays.end() && next->day == d) continue;
             out.push_back({d});
         }
         return;
     }
-    for (const HolidayDay& h : holidays) {
+    for (const PlaceHoliday& h : holidays) {
         if (h.day < from || h.day > to) continue;
         const Weekday w = WeekdayOf(h.day);
         if (list == OverviewList::Holidays) {
-            out.push_back({h.day, h.slot, IsCounted(w, rules_)});
+            out.push_back({h.day, h.row, IsCountedHolidayWeekday(w, options_)});
         } else if (w == Weekday::Thursday) {
-            out.push_back({h.day + 1, h.slot, true, h.day, true});
+            out.push_back({h.day + 1, h.row, true, h.day, true});
         } else if (w == Weekday::Tuesday) {
-            out.push_back({h.day - 1, h.slot, true, h.day, false});
+            out.push_back({h.day - 1, h.row, true, h.day, false});
         }
     }
 }
@@ -166,12 +151,12 @@ void OverviewLists::AppendRowText(OverviewList list, const OverviewRow& row, std
     out.append(cells, static_cast<std::size_t>(dates.Write(cells, row.day) - cells));
     if (list == OverviewList::Holidays) {
         out += '\t';
-        out += HolidayName(row.slot, rules_);
+        out += row.holidayRow.Name();
         out += '\t';
         out += stateName_;
     } else if (list == OverviewList::BridgingDays) {
         out += '\t';
-        AppendBridgingText(out, row, rules_, language_);
+        AppendBridgingText(out, row, language_);
         out += '\t';
         out += stateName_;
     }
@@ -180,11 +165,11 @@ void OverviewLists::AppendRowText(OverviewList list, const OverviewRow& row, std
 std::vector<std::string> OverviewLists::RowCells(OverviewList list, const OverviewRow& row) const {
     std::vector<std::string> cells{ShortDate(row.day), LongDate(row.day)};
     if (list == OverviewList::Holidays) {
-        cells.emplace_back(HolidayName(row.slot, rules_));
+        cells.emplace_back(row.holidayRow.Name());
         cells.push_back(stateName_);
     } else if (list == OverviewList::BridgingDays) {
         std::string text;
-        AppendBridgingText(text, row, rules_, language_);
+        AppendBridgingText(text, row, language_);
         cells.push_back(std::move(text));
         cells.push_back(stateName_);
     }

@@ -13,6 +13,9 @@
 
 #include "engine/core/date_cells_writer.h"
 #include "engine/core/text_catalogue.h"
+#include "engine/holidays/holiday_place.h"
+#include "engine/holidays/holidays_of_year.h"
+#include "engine/stats/count_options.h"
 #include "engine/stats/range_counts.h"
 
 namespace qw {
@@ -22,10 +25,10 @@ inline constexpr std::size_t kOverviewListCount = 5;
 
 struct OverviewRow {
     Day day = 0;
-    int slot = 0;         // holidays and bridging days: the slot (1..15) or the law's row number
-    bool counted = true;  // holidays: false for a red row (not counted)
-    Day holiday = 0;      // bridging days: the holiday next to it
-    bool after = false;   // bridging days: the Friday after a Thursday holiday
+    HolidayRowRef holidayRow{};  // holidays and bridging days: the row that names the holiday
+    bool counted = true;         // holidays: false for a red row (not counted)
+    Day holiday = 0;             // bridging days: the holiday next to it
+    bool after = false;          // bridging days: the Friday after a Thursday holiday
 };
 
 class OverviewLists {
@@ -39,15 +42,18 @@ class OverviewLists {
     OverviewLists() = default;
     // Empty lists that already name their state (no calculation ran).
     OverviewLists(std::string stateName, Language language);
-    // The days of first..last (first <= last, both in the date range) under the rules.
-    OverviewLists(Day first, Day last, const WorkdayRules& rules);
+    // The days of first..last (first <= last, both in the date range) at `place`; the
+    // place is named in `language`.
+    OverviewLists(Day first, Day last, const HolidayPlace& place, const CountOptions& options,
+                  Language language);
 
     std::size_t RowCount(OverviewList list) const;
     // "[ 21 ]"
     std::string CountLabel(OverviewList list) const;
     // The counts behind the lists (working days, counted holidays, ...).
     const RangeCounts& Counts() const { return counts_; }
-    const CountRules& Rules() const { return rules_; }
+    const HolidayPlace& Place() const { return place_; }
+    const CountOptions& Options() const { return options_; }
 
     OverviewRow Row(OverviewList list, std::size_t row) const;
     // The year's rows around `row`: a view showing rows near each other keeps one block
@@ -81,7 +87,8 @@ class OverviewLists {
     Language language_ = Language::German;
     Day first_ = 1;  // empty until a range is given
     Day last_ = 0;
-    CountRules rules_;
+    HolidayPlace place_ = StateId::AllUniform;
+    CountOptions options_;
     RangeCounts counts_;
 };
 

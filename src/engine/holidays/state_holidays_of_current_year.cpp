@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/holidays/law/law_holidays.h"
+#include "engine/holidays/holidays_of_year.h"
 #include "engine/holidays/state_holiday_table.h"
 #include "engine/holidays/state_names.h"
 
@@ -46,8 +46,8 @@ std::vector<ListedStateHoliday> ListedStateHolidays(const StateHolidaysTable& ta
 
 std::vector<ListedStateHoliday> ListedLawHolidays(int year, law::RegionId region) {
     std::vector<ListedStateHoliday> listed;
-    for (const law::Holiday& h : law::HolidaysOfYear(year, region)) {
-        listed.push_back({ShortDate(h.date).substr(0, 6), std::string(h.name)});
+    for (const PlaceHoliday& h : HolidaysOfYear(year, region)) {
+        listed.push_back({ShortDate(h.day).substr(0, 6), std::string(h.Name())});
     }
     return listed;
 }

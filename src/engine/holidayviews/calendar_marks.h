@@ -1,6 +1,6 @@
 #pragma once
 // What the calendar marks on the days of a year: the statutory holidays of the chosen
-// rules, their bridging days, and the other days of the holiday catalogue, each with the
+// place, their bridging days, and the other days of the holiday catalogue, each with the
 // lines of its tool tip.
 
 #include <string>
@@ -9,7 +9,7 @@
 
 #include "engine/core/date.h"
 #include "engine/core/text_catalogue.h"
-#include "engine/holidays/statutory_holidays_of_year.h"
+#include "engine/holidays/holiday_place.h"
 
 namespace qw {
 
@@ -26,7 +26,7 @@ struct DayMark {
 
 // The marked days of a year (100..9999) in date order. A bridging day is the working day
 // between a Tuesday or Thursday holiday and the weekend; one that is itself off is not one.
-std::vector<DayMark> CalendarMarksOfYear(int year, const HolidayRules& rules,
+std::vector<DayMark> CalendarMarksOfYear(int year, const HolidayPlace& place,
                                          std::string_view entryName, Language language);
 
 }  // namespace qw

@@ -17,7 +17,7 @@ PlannedRun ToDates(const FreeRunOnDays& run, Day firstOfYear) {
 
 }  // namespace
 
-std::vector<bool> OffDaysOfYear(int year, const std::vector<StatutoryHoliday>& holidays) {
+std::vector<bool> OffDaysOfYear(int year, const YearHolidays& holidays) {
     const Day first = DayFromYmd(Year{year}, Month::January, 1);
     const int length = DayFromYmd(Year{year}, Month::December, 31) - first + 1;
     std::vector<bool> off(static_cast<std::size_t>(length));
@@ -25,19 +25,19 @@ std::vector<bool> OffDaysOfYear(int year, const std::vector<StatutoryHoliday>& h
         const Weekday w = WeekdayOf(first + i);
         off[static_cast<std::size_t>(i)] = w == Weekday::Sunday || w == Weekday::Saturday;
     }
-    for (const StatutoryHoliday& holiday : holidays) {
-        if (holiday.date >= first && holiday.date < first + length) {
-            off[static_cast<std::size_t>(holiday.date - first)] = true;
+    for (const PlaceHoliday& holiday : holidays) {
+        if (holiday.day >= first && holiday.day < first + length) {
+            off[static_cast<std::size_t>(holiday.day - first)] = true;
         }
     }
     return off;
 }
 
-LeavePlan PlanLeave(int year, const HolidayRules& rules, int leaveDays) {
+LeavePlan PlanLeave(int year, const HolidayPlace& place, int leaveDays) {
     if (!IsPlannableYear(year)) throw std::out_of_range("year outside 100..9999");
     if (!IsPlannableLeave(leaveDays)) throw std::out_of_range("leave days outside 0..60");
     const Day firstOfYear = DayFromYmd(Year{year}, Month::January, 1);
-    const std::vector<bool> off = OffDaysOfYear(year, StatutoryHolidaysOfYear(year, rules));
+    const std::vector<bool> off = OffDaysOfYear(year, HolidaysOfYear(year, place));
 
     LeavePlan plan;
     plan.year = year;

@@ -2,14 +2,15 @@
 // The leave planner of a calendar year: where N days of leave give the most time off.
 //
 // A day of the year is off when it is a Saturday, a Sunday or a statutory holiday of the
-// chosen rules; every other day is a working day. Free runs are cut at 1 January and
+// chosen place; every other day is a working day. Free runs are cut at 1 January and
 // 31 December.
 
 #include <string>
 #include <vector>
 
 #include "engine/core/date.h"
-#include "engine/holidays/statutory_holidays_of_year.h"
+#include "engine/holidays/holiday_place.h"
+#include "engine/holidays/holidays_of_year.h"
 
 namespace qw {
 
@@ -47,10 +48,10 @@ inline bool IsPlannableLeave(int leaveDays) {
 }
 
 // Off days of the year, 1 January first.
-std::vector<bool> OffDaysOfYear(int year, const std::vector<StatutoryHoliday>& holidays);
+std::vector<bool> OffDaysOfYear(int year, const YearHolidays& holidays);
 
 // Throws std::out_of_range for a year or a number of leave days the planner does not take.
-LeavePlan PlanLeave(int year, const HolidayRules& rules, int leaveDays);
+LeavePlan PlanLeave(int year, const HolidayPlace& place, int leaveDays);
 
 // ISO 8601 "yyyy-mm-dd".
 std::string IsoDate(Day day);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <utility>
+#include <variant>
 
 #include "engine/core/floor_div.h"
 #include "engine/holidays/easter_years.h"
-#include "engine/holidays/law/law_holiday_rows.h"
+#include "engine/holidays/holidays_of_year.h"
+#include "engine/holidays/state_holiday_table.h"
 #include "engine/stats/year_cycle.h"
 
 namespace qw {
@@ -110,51 +112,22 @@ void AddRunOfYears(int firstYear, int lastYear, StateId state, WeekdayCounts& co
 
 }  // namespace
 
-YearHolidayDays HolidayDaysOfYear(int year, StateId state) {
-    const Day first = DayFromYmd(Year{year}, Month::January, 1);
-    const Day last = DayFromYmd(Year{year}, Month::December, 31);
-    const StateHolidayTable table = BuildStateHolidayTable(year, state);
-    YearHolidayDays days;
-    for (int slot = 1; slot <= kStateHolidaySlotCount; ++slot) {
-        const StateHolidaySlot& s = table.Slot(slot);
-        if (!s.applies || s.date < first || s.date > last) continue;
-        days.days[static_cast<std::size_t>(days.count++)] = {s.date, slot};
+void AddWholeYearHolidays(int firstYear, int lastYear, const HolidayPlace& place,
+                          WeekdayCounts& counts) {
+    if (const auto* region = std::get_if<law::RegionId>(&place)) {
+        for (int year = firstYear; year <= lastYear; ++year) {
+            for (const PlaceHoliday& h : HolidaysOfYear(year, *region)) {
+                ++counts[IndexOf(WeekdayOf(h.day))];
+            }
+        }
+        return;
     }
-    auto* end = days.days.data() + days.count;
-    std::sort(days.days.data(), end, [](const HolidayDay& a, const HolidayDay& b) {
-        return a.day != b.day ? a.day < b.day : a.slot < b.slot;
-    });
-    // The first slot of a shared day names it.
-    end = std::unique(days.days.data(), end,
-                      [](const HolidayDay& a, const HolidayDay& b) { return a.day == b.day; });
-    days.count = static_cast<int>(end - days.days.data());
-    return days;
-}
-
-void AddWholeYearHolidays(int firstYear, int lastYear, StateId state, WeekdayCounts& counts) {
+    const StateId entry = std::get<StateId>(place);
     // Rows that begin or end within the run split it.
     while (firstYear <= lastYear) {
         const int runEnd = LastYearWithSameRows(firstYear, lastYear);
-        AddRunOfYears(firstYear, runEnd, state, counts);
+        AddRunOfYears(firstYear, runEnd, entry, counts);
         firstYear = runEnd + 1;
-    }
-}
-
-YearHolidayDays LawHolidayDaysOfYear(int year, law::RegionId region) {
-    YearHolidayDays days;
-    for (const law::RowOnDay& r : law::RowsOfYear(year, region)) {
-        if (static_cast<std::size_t>(days.count) == days.days.size()) break;
-        days.days[static_cast<std::size_t>(days.count++)] = {r.date, static_cast<int>(r.row) + 1};
-    }
-    return days;
-}
-
-void AddWholeYearLawHolidays(int firstYear, int lastYear, law::RegionId region,
-                             WeekdayCounts& counts) {
-    for (int year = firstYear; year <= lastYear; ++year) {
-        for (const HolidayDay& h : LawHolidayDaysOfYear(year, region)) {
-            ++counts[IndexOf(WeekdayOf(h.day))];
-        }
     }
 }
 

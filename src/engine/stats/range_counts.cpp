@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/holidays/is_workday.h"
+#include "engine/holidays/holidays_of_year.h"
 #include "engine/stats/holiday_days.h"
 
 namespace qw {
@@ -19,41 +19,38 @@ void AddWeekdays(Day first, Day last, WeekdayCounts& counts) {
     }
 }
 
-void AddYearPart(int year, Day first, Day last, const CountRules& rules, WeekdayCounts& counts) {
-    for (const HolidayDay& h : HolidayDaysOfYear(year, rules)) {
+void AddYearPart(int year, Day first, Day last, const HolidayPlace& place, WeekdayCounts& counts) {
+    for (const PlaceHoliday& h : HolidaysOfYear(year, place)) {
         if (h.day >= first && h.day <= last) ++counts[IndexOf(WeekdayOf(h.day))];
     }
 }
 
-void AddHolidays(Day first, Day last, const CountRules& rules, WeekdayCounts& counts) {
+void AddHolidays(Day first, Day last, const HolidayPlace& place, WeekdayCounts& counts) {
     const Ymd a = YmdFromDay(first);
     const Ymd b = YmdFromDay(last);
     const bool wholeFirstYear = a.month == 1 && a.day == 1;
     const bool wholeLastYear = b.month == 12 && b.day == 31;
     if (a.year == b.year && !(wholeFirstYear && wholeLastYear)) {
-        AddYearPart(a.year, first, last, rules, counts);
+        AddYearPart(a.year, first, last, place, counts);
         return;
     }
     // Parts of years at either end; whole years between them.
     int firstWhole = a.year;
     int lastWhole = b.year;
     if (!wholeFirstYear) {
-        AddYearPart(a.year, first, last, rules, counts);
+        AddYearPart(a.year, first, last, place, counts);
         ++firstWhole;
     }
     if (!wholeLastYear) {
-        AddYearPart(b.year, first, last, rules, counts);
+        AddYearPart(b.year, first, last, place, counts);
         --lastWhole;
     }
-    if (rules.law) {
-        AddWholeYearLawHolidays(firstWhole, lastWhole, *rules.law, counts);
-    } else {
-        AddWholeYearHolidays(firstWhole, lastWhole, rules.state, counts);
-    }
+    AddWholeYearHolidays(firstWhole, lastWhole, place, counts);
 }
 
-std::int64_t WorkdaysBetween(Day first, Day last, const CountRules& rules) {
-    return CountRange(first, last, rules).workdays;
+std::int64_t WorkdaysBetween(Day first, Day last, const HolidayPlace& place,
+                             const CountOptions& options) {
+    return CountRange(first, last, place, options).workdays;
 }
 
 [[noreturn]] void ThrowOverflow() {
@@ -62,40 +59,22 @@ std::int64_t WorkdaysBetween(Day first, Day last, const CountRules& rules) {
 
 }  // namespace
 
-CountRules CountRulesOf(const WorkdayRules& rules) {
-    return {rules.state, rules.sixDayWeek, rules.notSaturdayHolidays, rules.notSundayHolidays,
-            rules.lawRegion};
-}
-
-YearHolidayDays HolidayDaysOfYear(int year, const CountRules& rules) {
-    return rules.law ? LawHolidayDaysOfYear(year, *rules.law)
-                     : HolidayDaysOfYear(year, rules.state);
-}
-
-DayTally TallyDays(Day first, Day last, const CountRules& rules) {
+DayTally TallyDays(Day first, Day last, const HolidayPlace& place) {
     DayTally tally;
     if (last < first) return tally;
     AddWeekdays(first, last, tally.days);
-    AddHolidays(first, last, rules, tally.holidays);
+    AddHolidays(first, last, place, tally.holidays);
     return tally;
 }
 
-DayTally TallyDays(Day first, Day last, StateId state) {
-    CountRules rules;
-    rules.state = state;
-    return TallyDays(first, last, rules);
-}
-
-RangeCounts CountsOf(const DayTally& tally, const CountRules& rules) {
+RangeCounts CountsOf(const DayTally& tally, const CountOptions& options) {
     RangeCounts counts;
     for (std::size_t i = 0; i < tally.days.size(); ++i) {
         const auto w = static_cast<Weekday>(i);
         const std::int64_t holidays = tally.holidays[i];
-        if (IsWorkingWeekday(w, rules.sixDayWeek)) counts.workdays += tally.days[i] - holidays;
+        if (IsWorkingWeekday(w, options.sixDayWeek)) counts.workdays += tally.days[i] - holidays;
         counts.holidayDays += holidays;
-        const bool excluded = (rules.notSaturdayHolidays && w == Weekday::Saturday) ||
-                              (rules.notSundayHolidays && w == Weekday::Sunday);
-        if (!excluded) counts.countedHolidays += holidays;
+        if (IsCountedHolidayWeekday(w, options)) counts.countedHolidays += holidays;
     }
     counts.saturdays = tally.days[IndexOf(Weekday::Saturday)];
     counts.sundays = tally.days[IndexOf(Weekday::Sunday)];
@@ -104,21 +83,24 @@ RangeCounts CountsOf(const DayTally& tally, const CountRules& rules) {
     return counts;
 }
 
-RangeCounts CountRange(Day first, Day last, const CountRules& rules) {
-    return CountsOf(TallyDays(first, last, rules), rules);
+RangeCounts CountRange(Day first, Day last, const HolidayPlace& place,
+                       const CountOptions& options) {
+    return CountsOf(TallyDays(first, last, place), options);
 }
 
-Day StepWorkdaysForward(Day start, std::int64_t count, const CountRules& rules) {
+Day StepWorkdaysForward(Day start, std::int64_t count, const HolidayPlace& place,
+                        const CountOptions& options) {
     CheckedDay(start);
     if (count == 0) return start;
     // The walk fails on the first working day past the 16-bit count.
     constexpr std::int64_t kLimit = std::numeric_limits<std::int16_t>::max();
     const std::int64_t wanted = count < 0 || count > kLimit ? kLimit + 1 : count;
-    if (WorkdaysBetween(start, kMaxDay, rules) < wanted) throw DateRangeError("date out of range");
+    if (WorkdaysBetween(start, kMaxDay, place, options) < wanted)
+        throw DateRangeError("date out of range");
     Day low = start, high = kMaxDay;  // the wanted working day lies in low..high
     while (low < high) {
         const Day middle = low + (high - low) / 2;
-        if (WorkdaysBetween(start, middle, rules) >= wanted) {
+        if (WorkdaysBetween(start, middle, place, options) >= wanted) {
             high = middle;
         } else {
             low = middle + 1;
@@ -128,18 +110,20 @@ Day StepWorkdaysForward(Day start, std::int64_t count, const CountRules& rules) 
     return low;
 }
 
-Day StepWorkdaysBackward(Day start, std::int64_t negCount, const CountRules& rules) {
+Day StepWorkdaysBackward(Day start, std::int64_t negCount, const HolidayPlace& place,
+                         const CountOptions& options) {
     CheckedDay(start);
     if (negCount == 0) return start;
     // Backwards the count may reach -32768 before it fails.
     constexpr std::int64_t kLimit =
         -static_cast<std::int64_t>(std::numeric_limits<std::int16_t>::min());
     const std::int64_t wanted = negCount > 0 || -negCount > kLimit ? kLimit + 1 : -negCount;
-    if (WorkdaysBetween(kMinDay, start, rules) < wanted) throw DateRangeError("date out of range");
+    if (WorkdaysBetween(kMinDay, start, place, options) < wanted)
+        throw DateRangeError("date out of range");
     Day low = kMinDay, high = start;
     while (low < high) {
         const Day middle = high - (high - low) / 2;
-        if (WorkdaysBetween(middle, start, rules) >= wanted) {
+        if (WorkdaysBetween(middle, start, place, options) >= wanted) {
             low = middle;
         } else {
             high = middle - 1;

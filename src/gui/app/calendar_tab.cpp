@@ -155,7 +155,7 @@ void CalendarTab::ApplyCaptions() {
 void CalendarTab::SetHolidayChoice(const HolidayChoice& choice) {
     choice_ = choice;
     MonthView1->setMarksSource([choice](int year) {
-        return CalendarMarksOfYear(year, choice.rules, S(choice.entryName), AppLanguage());
+        return CalendarMarksOfYear(year, choice.place, S(choice.entryName), AppLanguage());
     });
     if (planner_ != nullptr) planner_->SetHolidayChoice(choice);
 }

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "engine/core/date.h"
-#include "engine/deadline/deadline_holidays.h"
+#include "engine/holidays/law/law_regions.h"
 #include "gui/app/about_tab.h"
 #include "gui/app/calendar_tab.h"
 #include "gui/app/check_date_format.h"
@@ -44,7 +44,7 @@ void Sequence(FrmMain& window) {
         // The deadline's holidays default to the place chosen for the difference, whichever
         // selector it is chosen in.
         RestoreDeadlineValues(*window.deadlineTab(), *store,
-                              diff.LawRegion().value_or(LawRegionOf(
+                              diff.LawRegion().value_or(law::RegionOfFixedEntry(
                                   StateRulesOf(S(diff.FixedStateEntry()), AppLanguage()))));
         window.KeepSettings(std::move(store));
     }

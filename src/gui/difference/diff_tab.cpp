@@ -312,8 +312,8 @@ void DiffTab::UpdateDiffControls() {
 
 HolidayChoice DiffTab::CurrentHolidayChoice() const {
     const QString entry = cboHolidayRestriction->currentText();
-    if (const auto region = LawRegion()) return {LawRules(*region), entry};
-    return {FixedRules(StateRulesOf(S(entry), AppLanguage())), entry};
+    if (const auto region = LawRegion()) return {*region, entry};
+    return {StateRulesOf(S(entry), AppLanguage()), entry};
 }
 
 DifferenceInputs DiffTab::ReadInputs() const {

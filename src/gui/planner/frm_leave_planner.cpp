@@ -180,7 +180,7 @@ void FrmLeavePlanner::SetHolidayChoice(const HolidayChoice& choice) {
     lblPlanEntryName->setText(choice.entryName);
     if (choice == choice_) return;
     choice_ = choice;
-    if (plan_) ShowPlan(PlanLeave(plan_->year, choice_.rules, plan_->leaveDaysAllowed));
+    if (plan_) ShowPlan(PlanLeave(plan_->year, choice_.place, plan_->leaveDaysAllowed));
 }
 
 void FrmLeavePlanner::ShowFor(int year) {
@@ -224,7 +224,7 @@ void FrmLeavePlanner::Calculate() {
         txtPlanDays->selectAll();
         return;
     }
-    ShowPlan(PlanLeave(*year, choice_.rules, *days));
+    ShowPlan(PlanLeave(*year, choice_.place, *days));
 }
 
 void FrmLeavePlanner::ShowPlan(LeavePlan plan) {

@@ -1,5 +1,5 @@
-#include "engine/holidays/law/law_holidays.h"
-
+// The rows of the law a region keeps in one year, one per day: what the holiday query
+// reads for a region.
 #include <algorithm>
 
 #include "engine/holidays/law/law_holiday_rows.h"
@@ -30,10 +30,6 @@ bool Keeps(const std::vector<RowOnDay>& rows, Day day) {
                               [](const RowOnDay& a, const RowOnDay& b) { return a.date < b.date; });
 }
 
-Holiday HolidayOf(const RowOnDay& r) {
-    return {r.date, HolidayRows()[r.row].name};
-}
-
 }  // namespace
 
 std::vector<RowOnDay> RowsOfYear(int year, RegionId region) {
@@ -45,19 +41,6 @@ std::vector<RowOnDay> RowsOfYear(int year, RegionId region) {
         std::erase_if(out, [&kept](const RowOnDay& r) { return !Keeps(kept, r.date); });
     }
     return out;
-}
-
-std::vector<Holiday> HolidaysOfYear(int year, RegionId region) {
-    std::vector<Holiday> out;
-    for (const RowOnDay& r : RowsOfYear(year, region)) out.push_back(HolidayOf(r));
-    return out;
-}
-
-std::optional<Holiday> HolidayOn(Day day, RegionId region) {
-    for (const RowOnDay& r : RowsOfYear(YearOf(day), region)) {
-        if (r.date == day) return HolidayOf(r);
-    }
-    return std::nullopt;
 }
 
 }  // namespace qw::law

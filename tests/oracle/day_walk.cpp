@@ -1,12 +1,12 @@
-#include "engine/stats/range_counters.h"
+#include "oracle/day_walk.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
-#include "engine/holidays/is_counted_holiday.h"
-#include "engine/holidays/is_workday.h"
-#include "engine/holidays/law/law_holiday_calendar.h"
-#include "engine/holidays/state_holiday_calendar.h"
+#include "engine/holidays/holidays_of_year.h"
+#include "engine/stats/range_counts.h"
+#include "oracle/is_counted_holiday.h"
 
 namespace qw {
 namespace {
@@ -40,27 +40,33 @@ std::int32_t WalkRange(Walk walk, TextId progressText, ProgressSink* progress, T
     return count;
 }
 
-// The holidays the rules name, day by day: the fixed table of the selector entry, or the
-// law of each year. Numbers are the table's slot or the law's row number (0: none).
-class HolidayLookup {
+// The holidays of a place looked up day by day: one year's holidays are fetched when the
+// walk enters the year, so millions of days cost one query a year.
+class HolidayCalendar {
   public:
-    explicit HolidayLookup(const WorkdayRules& rules) {
-        if (rules.lawRegion) {
-            law_.emplace(*rules.lawRegion);
-        } else {
-            fixed_.emplace(rules.state);
-        }
+    explicit HolidayCalendar(const HolidayPlace& place) : place_(place) {}
+
+    HolidayRowRef RowOn(Day day) {
+        if (day < first_ || day > last_) Load(YearOf(day));
+        return rows_[static_cast<std::size_t>(day - first_)];
     }
-    int NumberOn(Day d) { return law_ ? law_->NumberOn(d) : fixed_->SlotOn(d); }
+    bool IsHoliday(Day day) { return RowOn(day).IsSet(); }
 
   private:
-    std::optional<StateHolidayCalendar> fixed_;
-    std::optional<law::HolidayCalendar> law_;
-};
+    void Load(int year) {
+        first_ = DayFromYmd(Year{year}, Month::January, 1);
+        last_ = DayFromYmd(Year{year}, Month::December, 31);
+        rows_.fill(HolidayRowRef());
+        for (const PlaceHoliday& h : HolidaysOfYear(year, place_)) {
+            rows_[static_cast<std::size_t>(h.day - first_)] = h.row;
+        }
+    }
 
-HolidayCountOptions CountOptionsOf(const WorkdayRules& rules) {
-    return {rules.notSaturdayHolidays, rules.notSundayHolidays};
-}
+    HolidayPlace place_;
+    Day first_ = 1;  // empty until the first lookup
+    Day last_ = 0;
+    std::array<HolidayRowRef, 366> rows_{};
+};
 
 [[noreturn]] void ThrowOverflow() {
     throw WorkdayOverflowError("Overflow");
@@ -68,32 +74,28 @@ HolidayCountOptions CountOptionsOf(const WorkdayRules& rules) {
 
 }  // namespace
 
-std::string EntryName(const WorkdayRules& rules) {
-    return rules.lawRegion ? std::string(law::RegionOf(*rules.lawRegion).name)
-                           : StateNameOf(rules.state, rules.language);
-}
-
-std::int32_t CountWorkdays(Day start, std::optional<Day> end, const WorkdayRules& rules,
-                           OverviewSink* sink, ProgressSink* progress) {
+std::int32_t CountWorkdays(Day start, std::optional<Day> end, const HolidayPlace& place,
+                           const CountOptions& options, OverviewSink* sink,
+                           ProgressSink* progress) {
     const Day stop = end.value_or(start);
-    HolidayLookup calendar(rules);
-    const bool sixDayWeek = rules.sixDayWeek;
+    HolidayCalendar calendar(place);
+    const bool sixDayWeek = options.sixDayWeek;
     const std::int32_t sum = WalkRange(
         WalkOf(start, stop), kWorkdaysProgressText, progress, [&](Day x, Weekday w) -> int {
-            if (!IsWorkingWeekday(w, sixDayWeek) || calendar.NumberOn(x) != 0) return 0;
+            if (!IsWorkingWeekday(w, sixDayWeek) || calendar.IsHoliday(x)) return 0;
             if (sink != nullptr) sink->AddWorkday(x);
             return 1;
         });
     return start <= stop ? sum : -sum;
 }
 
-std::int32_t CountHolidays(Day start, std::optional<Day> end, const WorkdayRules& rules,
-                           OverviewSink* sink, ProgressSink* progress) {
-    HolidayLookup calendar(rules);
-    const HolidayCountOptions options = CountOptionsOf(rules);
+std::int32_t CountHolidays(Day start, std::optional<Day> end, const HolidayPlace& place,
+                           const CountOptions& options, OverviewSink* sink,
+                           ProgressSink* progress) {
+    HolidayCalendar calendar(place);
     return WalkRange(WalkOf(start, end.value_or(start)), kHolidaysProgressText, progress,
                      [&](Day x, Weekday w) -> int {
-                         return CountHolidaySlot(x, w, calendar.NumberOn(x), options, sink);
+                         return CountHolidayRow(x, w, calendar.RowOn(x), options, sink);
                      });
 }
 
@@ -115,16 +117,17 @@ std::int32_t CountSundays(Day start, Day end, OverviewSink* sink, ProgressSink* 
                      });
 }
 
-Day AddWorkdays(Day start, std::int64_t count, const WorkdayRules& rules, OverviewSink* sink) {
+Day AddWorkdays(Day start, std::int64_t count, const HolidayPlace& place,
+                const CountOptions& options, OverviewSink* sink) {
     CheckedDay(start);
     // Counting from a working day, the total never comes back to 0: the start day it is.
     if (count == 0) return start;
-    HolidayLookup calendar(rules);
+    HolidayCalendar calendar(place);
     std::int64_t total = 0;
     Weekday w = WeekdayOf(start);
     for (Day x = start;; ++x, w = NextWeekday(w)) {
         CheckedDay(x);
-        if (IsWorkingWeekday(w, rules.sixDayWeek) && calendar.NumberOn(x) == 0) {
+        if (IsWorkingWeekday(w, options.sixDayWeek) && !calendar.IsHoliday(x)) {
             if (total == std::numeric_limits<std::int16_t>::max()) ThrowOverflow();
             ++total;
             if (sink != nullptr) sink->AddWorkday(x);
@@ -133,16 +136,16 @@ Day AddWorkdays(Day start, std::int64_t count, const WorkdayRules& rules, Overvi
     }
 }
 
-Day SubtractWorkdays(Day start, std::int64_t negCount, const WorkdayRules& rules,
-                     OverviewSink* sink) {
+Day SubtractWorkdays(Day start, std::int64_t negCount, const HolidayPlace& place,
+                     const CountOptions& options, OverviewSink* sink) {
     CheckedDay(start);
     if (negCount == 0) return start;
-    HolidayLookup calendar(rules);
+    HolidayCalendar calendar(place);
     std::int64_t total = 0;
     Weekday w = WeekdayOf(start);
     for (Day x = start;; --x, w = PreviousWeekday(w)) {
         CheckedDay(x);
-        if (IsWorkingWeekday(w, rules.sixDayWeek) && calendar.NumberOn(x) == 0) {
+        if (IsWorkingWeekday(w, options.sixDayWeek) && !calendar.IsHoliday(x)) {
             if (total == std::numeric_limits<std::int16_t>::min()) ThrowOverflow();
             --total;
             if (sink != nullptr) sink->AddWorkday(x);

@@ -3,13 +3,13 @@
 
 #include <vector>
 
-#include "engine/holidays/overview_sink.h"
+#include "oracle/overview_sink.h"
 
 namespace qw::test {
 
 struct RecordedHoliday {
     Day day;
-    int slot;
+    HolidayRowRef row;
     bool counted;
     friend bool operator==(const RecordedHoliday&, const RecordedHoliday&) = default;
 };
@@ -17,7 +17,7 @@ struct RecordedHoliday {
 struct RecordedBridgingDay {
     Day day;
     Day holiday;
-    int slot;
+    HolidayRowRef row;
     bool after;
     friend bool operator==(const RecordedBridgingDay&, const RecordedBridgingDay&) = default;
 };
@@ -27,11 +27,11 @@ class RecordingSink : public OverviewSink {
     void AddWorkday(Day day) override { workdays.push_back(day); }
     void AddSaturday(Day day) override { saturdays.push_back(day); }
     void AddSunday(Day day) override { sundays.push_back(day); }
-    void AddHoliday(Day day, int slot, bool counted) override {
-        holidays.push_back({day, slot, counted});
+    void AddHoliday(Day day, HolidayRowRef row, bool counted) override {
+        holidays.push_back({day, row, counted});
     }
-    void AddBridgingDay(Day day, Day holiday, int slot, bool after) override {
-        bridgingDays.push_back({day, holiday, slot, after});
+    void AddBridgingDay(Day day, Day holiday, HolidayRowRef row, bool after) override {
+        bridgingDays.push_back({day, holiday, row, after});
     }
 
     std::vector<Day> workdays;

@@ -1,6 +1,7 @@
-#include "engine/holidays/is_workday.h"
+#include "oracle/is_workday.h"
 
 #include "engine/holidays/state_holiday_table.h"
+#include "engine/stats/count_options.h"
 
 namespace qw {
 
