@@ -1,5 +1,7 @@
 #include "engine/holidays/state_holiday_table.h"
 
+#include <algorithm>
+
 #include "engine/holidays/anchor_offsets.h"
 #include "engine/holidays/holiday_law_sources.h"
 
@@ -67,6 +69,15 @@ constexpr std::array<StatutoryRow, kStateHolidaySlotCount> kRows = {{
      {},
      src::kRepentanceSn},
 }};
+
+// The range counts take the Easter-bound rows by EasterSunday and a weekday rule as the
+// Wednesday before 23 November.
+static_assert(std::ranges::all_of(kRows, [](const StatutoryRow& row) {
+    return row.rule.kind == DateRuleKind::Fixed ||
+           (row.rule.kind == DateRuleKind::EasterOffset &&
+            row.rule.easter == EasterReckoning::Lichtenberg) ||
+           row.rule == WednesdayBefore23November();
+}));
 
 }  // namespace
 
