@@ -1,31 +1,12 @@
 #include "engine/holidays/easter.h"
 
 #include "engine/core/floor_div.h"
+#include "engine/holidays/date_rule.h"
 
 namespace qw {
-namespace {
 
-bool IsSunday(Day d) {
-    return WeekdayOf(d) == Weekday::Sunday;
-}
-
-}  // namespace
-
-// Gauss's Easter rule in the Gregorian form with the exceptions folded in (Lichtenberg),
-// counted in days of March: day 32 is 1 April.
 Day EasterSunday(std::int16_t year) {
-    const int x = year;
-    const int k = x / 100;                                   // the century
-    const int m = 15 + (3 * k + 3) / 4 - (8 * k + 13) / 25;  // lunar shift of the century
-    const int s = 2 - (3 * k + 3) / 4;                       // solar shift of the century
-    const int a = x % 19;                                    // place in the moon cycle, 0..18
-    const int d = (19 * a + m) % 30;                         // seed of the spring full moon, 0..29
-    const int r = d / 29 + (d / 28 - d / 29) * (a / 11);     // the two exceptions, 0 or 1
-    const int og = 21 + d - r;               // paschal full moon as a day of March, 21..50
-    const int sz = 7 - (x + x / 4 + s) % 7;  // first Sunday of March, 1..7
-    const int oe = 7 - (og - sz) % 7;        // days from the full moon to the next Sunday, 1..7
-    return DayFromYmd(Year{x}, Month::March, 1) +
-           (og + oe - 1);  // Easter Sunday, day 22..56 of March
+    return DayFromYmd(Year{year}, Month::March, 1) + (EasterMarchDay(year) - 1);
 }
 
 // Gauss's original rule: Easter Sunday is 22 March + d + e.
@@ -56,46 +37,25 @@ Weekday WeekdayOfFirst(Year year, Month month) {
 }
 
 Day LastSundayOfMarch(int year) {
-    for (int day = 31; day >= 20; --day) {
-        const Day d = DayFromYmd(Year{year}, Month::March, day);
-        if (IsSunday(d)) return d;
-    }
-    return 0;
+    return DateOf(kLastSundayOfMarch, year);
 }
 
 Day LastSundayOfOctober(int year) {
-    for (int day = 31; day >= 20; --day) {
-        const Day d = DayFromYmd(Year{year}, Month::October, day);
-        if (IsSunday(d)) return d;
-    }
-    return 0;
+    return DateOf(kLastSundayOfOctober, year);
 }
 
 Day FirstSundayOfOctober(int year) {
-    for (int day = 1; day <= 16; ++day) {
-        const Day d = DayFromYmd(Year{year}, Month::October, day);
-        if (IsSunday(d)) return d;
-    }
-    return 0;
+    return DateOf(kFirstSundayOfOctober, year);
 }
 
 Day SecondSundayOfMay(int year) {
-    int found = 0;
-    for (int day = 1; day <= 31; ++day) {
-        const Day d = DayFromYmd(Year{year}, Month::May, day);
-        if (IsSunday(d) && ++found == 2) return d;
-    }
-    return 0;
+    return DateOf(kSecondSundayOfMay, year);
 }
 
 Day FourthAdvent(int year) {
-    // Candidates outside the date range cannot be built: no date.
+    // Outside the date range there is no date to give.
     if (year < kFirstYear || year > kLastYear) return 0;
-    for (int day = 24; day >= 1; --day) {
-        const Day d = DayFromYmd(Year{year}, Month::December, day);
-        if (IsSunday(d)) return d;
-    }
-    return 0;
+    return DateOf(FromFourthAdvent(0), year);
 }
 
 }  // namespace qw

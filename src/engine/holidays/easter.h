@@ -12,18 +12,20 @@
 
 namespace qw {
 
-// Lichtenberg's form of Gauss's rule: Easter Sunday as a day of March (32 is 1 April).
+// Gauss's Easter rule in the Gregorian form with the exceptions folded in (Lichtenberg):
+// Easter Sunday as a day of March, day 32 being 1 April. Compile-time, for the tables of
+// Easter years.
 constexpr int EasterMarchDay(int x) {
-    const int k = x / 100;
-    const int m = 15 + (3 * k + 3) / 4 - (8 * k + 13) / 25;
-    const int s = 2 - (3 * k + 3) / 4;
-    const int a = x % 19;
-    const int d = (19 * a + m) % 30;
-    const int r = d / 29 + (d / 28 - d / 29) * (a / 11);
-    const int og = 21 + d - r;
-    const int sz = 7 - (x + x / 4 + s) % 7;
-    const int oe = 7 - (og - sz) % 7;
-    return og + oe;
+    const int k = x / 100;                                   // the century
+    const int m = 15 + (3 * k + 3) / 4 - (8 * k + 13) / 25;  // lunar shift of the century
+    const int s = 2 - (3 * k + 3) / 4;                       // solar shift of the century
+    const int a = x % 19;                                    // place in the moon cycle, 0..18
+    const int d = (19 * a + m) % 30;                         // seed of the spring full moon, 0..29
+    const int r = d / 29 + (d / 28 - d / 29) * (a / 11);     // the two exceptions, 0 or 1
+    const int og = 21 + d - r;               // paschal full moon as a day of March, 21..50
+    const int sz = 7 - (x + x / 4 + s) % 7;  // first Sunday of March, 1..7
+    const int oe = 7 - (og - sz) % 7;        // days from the full moon to the next Sunday, 1..7
+    return og + oe;                          // 22..56
 }
 // The same as a day.
 Day EasterSunday(std::int16_t year);
@@ -35,6 +37,7 @@ Day CatalogueEasterSunday(int year);
 // given.
 Weekday WeekdayOfFirst(Year year, Month month);
 
+// The anchor Sundays, each the date of its rule (date_rule.h).
 Day LastSundayOfMarch(int year);
 Day LastSundayOfOctober(int year);
 Day FirstSundayOfOctober(int year);

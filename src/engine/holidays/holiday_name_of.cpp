@@ -1,25 +1,30 @@
 #include "engine/holidays/holiday_name_of.h"
 
-#include "engine/holidays/catalogue_dates.h"
+#include "engine/holidays/holiday_catalogue_rows.h"
 
 namespace qw {
 namespace {
 
-// Rows 63..67 of the catalogue have no counterpart in the lookup.
-constexpr std::size_t kLookupRows = 63;
-constexpr std::size_t kArchangelsRow = 56;
+// The places of the catalogue from Sankt Martin (place 63) on have no counterpart in the
+// lookup.
+constexpr std::size_t kLookupPlaces = 63;
+constexpr std::size_t kArchangelsPlace = 56;
 constexpr const char* kArchangelsName = "Fest der Erzengel Michael, Gabriel und Raphael";
 
 }  // namespace
 
 std::string HolidayNameOf(Day date) {
     const int year = YearOf(date);
-    auto dates = detail::CatalogueDates(year);
-    dates[detail::kUnityDayRow] = DayFromYmd(Year{year}, Month::October, 3);
-    for (std::size_t row = 0; row < kLookupRows; ++row) {
-        if (dates[row] != date) continue;
-        if (row == kArchangelsRow) return kArchangelsName;
-        return std::string(detail::CatalogueName(row));
+    // The lookup knows only the present form of each place and no year limits: Tag der
+    // Deutschen Einheit is 3 October in every year.
+    std::size_t place = 0;
+    for (const CatalogueRow& row : HolidayCatalogueRows()) {
+        if (row.earlierForm) continue;
+        if (place == kLookupPlaces) break;
+        if (row.DateIn(year) == date) {
+            return place == kArchangelsPlace ? kArchangelsName : std::string(row.name);
+        }
+        ++place;
     }
     return {};
 }

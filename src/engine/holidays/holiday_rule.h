@@ -1,42 +1,17 @@
 #pragma once
-// One row of a statutory-holiday table: the holiday, how its date is found in a year, the
-// entries that keep it and the years it is in force. The selector's table and the law by
-// year are both made of these rows, so a reader finds a date, an entry and a year the same
-// way in each.
+// One row of a holiday table: how its date is found in a year, the years it is in force and
+// the source of the fact. The selector's table, the law by year and the catalogue of a year
+// are all made of these rows, so a reader finds a date, a year range and a source the same
+// way in each; the statutory tables add the entries that keep a row.
 
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
 
 #include "engine/core/date.h"
+#include "engine/holidays/date_rule.h"
 
 namespace qw {
-
-enum class DateRuleKind : unsigned char {
-    Fixed,              // day and month
-    EasterOffset,       // days from Easter Sunday
-    WednesdayBefore23,  // the Wednesday before 23 November (Buß- und Bettag)
-};
-
-struct DateRule {
-    DateRuleKind kind = DateRuleKind::Fixed;
-    Month month = Month::January;
-    int day = 0;
-    int offset = 0;
-};
-
-constexpr DateRule Fixed(Month month, int day) {
-    return {DateRuleKind::Fixed, month, day, 0};
-}
-constexpr DateRule FromEaster(int offset) {
-    return {DateRuleKind::EasterOffset, Month::January, 0, offset};
-}
-constexpr DateRule WednesdayBefore23November() {
-    return {DateRuleKind::WednesdayBefore23, Month::January, 0, 0};
-}
-
-// The date of the rule in `year` (Easter Sunday by EasterSunday, as the state tables).
-Day DateOf(const DateRule& rule, int year);
 
 inline constexpr int kNoYearLimit = 0;
 
@@ -48,6 +23,17 @@ struct YearRange {
     constexpr bool Contains(int year) const {
         return (first == kNoYearLimit || year >= first) && (last == kNoYearLimit || year <= last);
     }
+};
+
+// What every row of every table has.
+struct RuleRow {
+    DateRule rule;
+    YearRange years{};
+    // The law and paragraph the row follows; empty where the row states no law.
+    std::string_view source;
+
+    constexpr bool InForce(int year) const { return years.Contains(year); }
+    Day DateIn(int year) const { return DateOf(rule, year); }
 };
 
 // A set of entries of one kind, one bit per identifier: selector entries (StateId) or
@@ -87,13 +73,16 @@ constexpr EntrySet<Id> In(Id id) {
     return EntrySet<Id>(id);
 }
 
-// A row of the table whose entries are identified by `Id`.
+// A row of a statutory table whose entries are identified by `Id`.
 template <typename Id>
-struct HolidayRow {
+struct HolidayRow : RuleRow {
     std::string_view name;
-    DateRule rule;
     EntrySet<Id> entries{};
-    YearRange years{};
+
+    constexpr HolidayRow(std::string_view rowName, DateRule dateRule, EntrySet<Id> keptBy,
+                         YearRange inForce = {}, std::string_view lawSource = {})
+        : RuleRow{dateRule, inForce, lawSource}, name(rowName), entries(keptBy) {}
+
     // In some year at least.
     constexpr bool KeptBy(Id id) const { return entries.Contains(id); }
     constexpr bool KeptIn(Id id, int year) const { return KeptBy(id) && years.Contains(year); }
