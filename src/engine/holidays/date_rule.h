@@ -19,8 +19,6 @@ enum class DateRuleKind : unsigned char {
     Fixed,              // day and month
     EasterOffset,       // days from Easter Sunday by `easter`
     WeekdayOnOrBefore,  // `weekday` on or before day and month, then `offset` days on
-    // The name the range counts still read: the Wednesday on or before 22 November.
-    WednesdayBefore23 = WeekdayOnOrBefore,
 };
 
 struct DateRule {

@@ -70,8 +70,8 @@ constexpr std::array<StatutoryRow, kStateHolidaySlotCount> kRows = {{
      src::kRepentanceSn},
 }};
 
-// The range counts take the Easter-bound rows by EasterSunday and a weekday rule as the
-// Wednesday before 23 November.
+// The range counts take the Easter-bound rows by EasterSunday, and look for a day shared by
+// two rows only between a fixed date and a movable one.
 static_assert(std::ranges::all_of(kRows, [](const StatutoryRow& row) {
     return row.rule.kind == DateRuleKind::Fixed ||
            (row.rule.kind == DateRuleKind::EasterOffset &&
@@ -91,10 +91,6 @@ int StateHolidayTable::FirstSlotOn(Day d) const {
         if (s.applies && s.date == d) return slot;
     }
     return 0;
-}
-
-std::string_view StateHolidaySlotName(int slot) {
-    return kRows[static_cast<std::size_t>(slot - 1)].name;
 }
 
 StateHolidayTable BuildStateHolidayTable(int year, StateId state) {

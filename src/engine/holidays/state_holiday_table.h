@@ -1,8 +1,7 @@
 #pragma once
 // The statutory holidays a selector entry counts, one row per holiday, and the 15 slots
 // they fill for one entry and year. Slot numbers 1..15 are the rows' positions and part of
-// the data: the first matching slot names a holiday, and the overview lists store the
-// slot, not the name.
+// the data: the first matching slot names a holiday.
 
 #include <array>
 #include <cstddef>
@@ -38,8 +37,6 @@ struct StateHolidayTable {
     int FirstSlotOn(Day d) const;
 };
 
-// The slot's name as the overview and the holidays window show it ("Pfingsmontag").
-std::string_view StateHolidaySlotName(int slot);
 // The slots the rows fill for `state` in `year`.
 StateHolidayTable BuildStateHolidayTable(int year, StateId state);
 

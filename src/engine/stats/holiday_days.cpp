@@ -13,8 +13,6 @@
 namespace qw {
 namespace {
 
-constexpr int kWednesday = static_cast<int>(IndexOf(Weekday::Wednesday));
-
 // The weekday index of day `doy` (1 = 1 January) in a year of class c.
 constexpr std::size_t WeekdayIndexInClass(int c, int doy) {
     return static_cast<std::size_t>(
@@ -88,24 +86,27 @@ void AddRunOfYears(int firstYear, int lastYear, StateId state, WeekdayCounts& co
                 }
                 break;
             }
-            case DateRuleKind::WednesdayBefore23:
-                // The Wednesday on or before 22 November.
+            case DateRuleKind::WeekdayOnOrBefore: {
+                // The weekday on or before a day of the year, then moved by the offset: its
+                // day of the year, like a fixed date's weekday, follows from the class.
+                const int weekday = static_cast<int>(IndexOf(rule.weekday));
+                const auto w = static_cast<std::size_t>(FloorMod(weekday + rule.offset, 7));
                 for (int c = 0; c < kYearClassCount; ++c) {
                     const bool leap = IsLeapClass(c);
-                    const int nov22 = DayOfYear(Month::November, 22, leap);
+                    const int anchor = DayOfYear(rule.month, rule.day, leap);
                     const int doy =
-                        nov22 -
-                        FloorMod(static_cast<int>(WeekdayIndexInClass(c, nov22)) - kWednesday, 7);
+                        anchor -
+                        FloorMod(static_cast<int>(WeekdayIndexInClass(c, anchor)) - weekday, 7) +
+                        rule.offset;
+                    if (doy < 1 || doy > (leap ? 366 : 365)) continue;  // in another year
                     bool shared = false;
                     for (const auto& [month, day] : fixedDates) {
                         shared = shared || DayOfYear(month, day, leap) == doy;
                     }
-                    if (!shared) {
-                        counts[static_cast<std::size_t>(kWednesday)] +=
-                            classes[static_cast<std::size_t>(c)];
-                    }
+                    if (!shared) counts[w] += classes[static_cast<std::size_t>(c)];
                 }
                 break;
+            }
         }
     }
 }
