@@ -1,8 +1,8 @@
 #include "engine/difference/difference_statistics.h"
 
 #include <algorithm>
+#include <variant>
 
-#include "engine/core/number_text.h"
 #include "engine/difference/count_text.h"
 #include "engine/stats/range_counts.h"
 
@@ -16,13 +16,17 @@ void ShowStep(ProgressSink* progress, TextId text) {
 }  // namespace
 
 WorkdayRules WorkdayRulesOf(const DifferenceInputs& inputs) {
+    const DifferenceOptions& options = inputs.options;
     WorkdayRules rules;
-    rules.sixDayWeek = inputs.sixDayWeek;
-    rules.state = inputs.state;
-    rules.lawRegion = inputs.lawRegion;
-    rules.language = inputs.language;
-    rules.notSaturdayHolidays = inputs.onlyHolidaysNotSaturday;
-    rules.notSundayHolidays = inputs.onlyHolidaysNotSunday;
+    rules.sixDayWeek = options.counting.sixDayWeek;
+    if (const auto* region = std::get_if<law::RegionId>(&options.place)) {
+        rules.lawRegion = *region;
+    } else {
+        rules.state = std::get<StateId>(options.place);
+    }
+    rules.language = options.language;
+    rules.notSaturdayHolidays = options.counting.notSaturdayHolidays;
+    rules.notSundayHolidays = options.counting.notSundayHolidays;
     return rules;
 }
 
@@ -34,26 +38,25 @@ void RunDifferenceStatistics(Day start, Day end, const DifferenceInputs& inputs,
 
     ShowStep(progress, TextId::ProgressWorkdays);
     std::int64_t workdays = start <= end ? counts.workdays : -counts.workdays;
-    if (inputs.subDays) {
-        const std::int64_t sub = LeadingDigitsValue(inputs.subDaysText);
+    if (inputs.subDays != 0) {
+        const std::int64_t sub = CheckedCount(inputs.subDays);
         // Days off shorten the span in its own direction.
-        workdays = inputs.mode == DiffMode::Minus ? workdays + sub : workdays - sub;
+        workdays = inputs.options.mode == DiffMode::Minus ? workdays + sub : workdays - sub;
     }
-    result.Set(ResultField::Workdays, NumberText(workdays));
+    result.Set(ResultField::Workdays, workdays);
 
     ShowStep(progress, TextId::ProgressCalendarWeeks);
-    result.Set(ResultField::CalendarWeeks,
-               NumberText(IntervalDiff(Interval::WeekOfYear, start, end)));
+    result.Set(ResultField::CalendarWeeks, IntervalDiff(Interval::WeekOfYear, start, end));
 
     ShowStep(progress, TextId::ProgressSaturdays);
-    result.Set(ResultField::Saturdays, NumberText(counts.saturdays));
+    result.Set(ResultField::Saturdays, counts.saturdays);
 
     ShowStep(progress, TextId::ProgressSundays);
-    result.Set(ResultField::Sundays, NumberText(counts.sundays));
+    result.Set(ResultField::Sundays, counts.sundays);
 
     ShowStep(progress, TextId::ProgressHolidays);
-    result.Set(ResultField::Holidays, NumberText(counts.countedHolidays));
-    result.Set(ResultField::BridgingDays, NumberText(counts.bridgingDays));
+    result.Set(ResultField::Holidays, counts.countedHolidays);
+    result.Set(ResultField::BridgingDays, counts.bridgingDays);
 }
 
 Day WorkdayTarget(Day start, std::int64_t n, DiffMode mode, const WorkdayRules& rules) {
