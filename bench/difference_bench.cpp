@@ -10,9 +10,9 @@ namespace {
 
 qw::DifferenceInputs Range(const char* start, const char* end) {
     qw::DifferenceInputs in;
-    in.startText = start;
-    in.endText = end;
-    in.state = qw::StateId::Bayern;
+    in.start = qw::ParseDate(start);
+    in.end = qw::ParseDate(end);
+    in.options.place = qw::StateId::Bayern;
     return in;
 }
 

@@ -27,6 +27,8 @@ STATES = [
     "Thüringen", "Thüringen (+ Fronleichnahm)",
 ]
 ODD_STATES = ["berlin", "Atlantis", "", " Berlin", "Bayern (+ Mariä Himmelfahrt) "]
+LAW_PLACES = ["DE", "DE-BY", "BY", "by", "DE-HH", "Hamburg", "Sachsen", "DE-SN", "DE-TH",
+              "Augsburg", "DE-XX", ""]
 UNITS = ["Tage", "Wochen", "Monate", "Jahre", "days", "weeks", "months", "years", "TAGE",
          "Days", "fortnights", ""]
 LANG_ENVS = [None, "de_DE.UTF-8", "en_US.UTF-8", "C", "de"]
@@ -88,7 +90,9 @@ def diff_case(rnd):
     else:
         option = "--plus" if mode < 0.8 else "--minus"
         count = rnd.choice([str(rnd.randint(0, 400)), str(rnd.randint(0, 40)), "0", "-3",
-                            "1e3", "abc", "99999999999", "12"])
+                            "1e3", "abc", "99999999999", "12", " 12", "12 ", "",
+                            str(rnd.randint(0, 4000)), str(rnd.randint(0, 40000)), "2147483647",
+                            "2147483648", "32767", "32768"])
         args += [option, count]
         short = True
     if rnd.random() < 0.4:
@@ -99,8 +103,14 @@ def diff_case(rnd):
         if rnd.random() < chance:
             args.append(flag)
     if rnd.random() < 0.2:
-        args += ["--sub-days", rnd.choice(["0", "1", "5", "30", "x", "-1"])]
-    if rnd.random() < 0.6:
+        args += ["--sub-days", rnd.choice(["0", "1", "5", "30", "x", "-1", " 3", "", "2 Tage",
+                                           str(rnd.randint(0, 800)), "99999999999",
+                                           "2147483647"])]
+    if rnd.random() < 0.25:
+        args.append("--law")
+        if rnd.random() < 0.7:
+            args += ["--state", rnd.choice(LAW_PLACES if rnd.random() < 0.7 else STATES)]
+    elif rnd.random() < 0.6:
         args += ["--state", rnd.choice(STATES if rnd.random() < 0.9 else ODD_STATES)]
     if short and rnd.random() < 0.3:
         args.append("--overview")
@@ -125,6 +135,40 @@ def info_case(rnd):
     date = date_text(rnd) if rnd.random() > 0.1 else odd_date(rnd)
     args = ["info", date]
     if rnd.random() < 0.5:
+        args.append("--json")
+    return args
+
+
+def deadline_case(rnd):
+    date = date_text(rnd, 1900, 2100) if rnd.random() > 0.05 else odd_date(rnd)
+    args = ["deadline", date]
+    if rnd.random() < 0.15:
+        args += ["--preset", rnd.choice(["berufung", "widerspruch", "nonsense"])]
+    else:
+        unit = rnd.choice(["--days", "--weeks", "--months", "--years", "--half-months",
+                           "--months-and-a-half"])
+        args += [unit, rnd.choice([str(rnd.randint(0, 40)), "1", "x", ""])]
+    for flag, chance in [("--beginning", 0.15), ("--posted", 0.1), ("--before", 0.1),
+                         ("--year-end", 0.05), ("--no-shift", 0.1), ("--json", 0.4)]:
+        if rnd.random() < chance:
+            args.append(flag)
+    if rnd.random() < 0.4:
+        args += ["--state", rnd.choice(LAW_PLACES)]
+    if rnd.random() < 0.2:
+        args += ["--reminder-days", rnd.choice(["0", "7", "14", "x"])]
+    return args
+
+
+def plan_case(rnd):
+    args = ["plan", rnd.choice([str(rnd.randint(1950, 2050)), "100", "9999", "0", "x"]),
+            "--days", rnd.choice([str(rnd.randint(0, 60)), "61", "x"])]
+    if rnd.random() < 0.3:
+        args.append("--law")
+        if rnd.random() < 0.7:
+            args += ["--state", rnd.choice(LAW_PLACES)]
+    elif rnd.random() < 0.5:
+        args += ["--state", rnd.choice(STATES)]
+    if rnd.random() < 0.4:
         args.append("--json")
     return args
 
@@ -161,8 +205,9 @@ def make_cases(count, seed):
                           None))
     for lang in (["--lang", "de"], ["--lang", "en"]):
         cases.append((["states"] + lang, None))
-    makers = [(diff_case, 0.55), (holidays_case, 0.15), (info_case, 0.15),
-              (state_holidays_case, 0.12), (lambda r: ["states"], 0.03)]
+    makers = [(diff_case, 0.55), (holidays_case, 0.1), (info_case, 0.1),
+              (state_holidays_case, 0.1), (deadline_case, 0.08), (plan_case, 0.04),
+              (lambda r: ["states"] + (["--law"] if r.random() < 0.5 else []), 0.03)]
     while len(cases) < count:
         pick = rnd.random()
         for maker, weight in makers:

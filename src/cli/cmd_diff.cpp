@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
+#include <variant>
 
 #include "cli/cli.h"
 #include "cli/date_argument.h"
@@ -14,6 +15,7 @@
 #include "engine/difference/difference_report.h"
 #include "engine/difference/hierarchical_reading.h"
 #include "engine/difference/overview_text.h"
+#include "engine/difference/result_field_text.h"
 #include "engine/holidays/law/law_regions.h"
 #include "engine/holidays/state_names.h"
 
@@ -134,73 +136,72 @@ void CheckArgs(const DiffArgs& a, Language language) {
     }
 }
 
-DifferenceInputs InputsOf(const DiffArgs& a, Language language) {
-    DifferenceInputs in;
-    in.language = language;
-    in.startText = EngineDateText(a.start);
-    in.endText = EngineDateText(a.end);
-    in.mode = a.plus ? DiffMode::Plus : a.minus ? DiffMode::Minus : DiffMode::Until;
-    if (a.plus) in.plusDays = *a.plus;
-    if (a.minus) in.minusDays = *a.minus;
-    in.unit = UnitOf(a.unit).value_or(DiffUnit::Days);
-    in.includeStartDate = !a.excludeStart;
-    in.showCalcInfo = false;
-    in.pmInWorkdays = a.workdays && in.mode != DiffMode::Until;
-    in.sixDayWeek = a.sixDayWeek;
-    in.subDays = a.subDays.has_value();
-    in.subDaysText = a.subDays.value_or("0");
-    in.onlyHolidaysNotSaturday = !a.countSaturdayHolidays;
-    in.onlyHolidaysNotSunday = !a.countSundayHolidays;
+DifferenceEntry EntryOf(const DiffArgs& a, Language language) {
+    DifferenceEntry entry;
+    DifferenceOptions& options = entry.options;
+    options.language = language;
+    options.mode = a.plus ? DiffMode::Plus : a.minus ? DiffMode::Minus : DiffMode::Until;
+    options.unit = UnitOf(a.unit).value_or(DiffUnit::Days);
+    options.includeStartDate = !a.excludeStart;
+    options.showCalcInfo = false;
+    options.pmInWorkdays = a.workdays && options.mode != DiffMode::Until;
+    options.counting.sixDayWeek = a.sixDayWeek;
+    options.counting.notSaturdayHolidays = !a.countSaturdayHolidays;
+    options.counting.notSundayHolidays = !a.countSundayHolidays;
     if (a.law) {
-        in.lawRegion =
+        options.place =
             a.state.empty() ? law::RegionId::AllStates : LawRegionOrThrow(a.state, language);
     } else if (!a.state.empty()) {
-        in.state = StateArgumentOrThrow(a.state, "", language);
+        options.place = StateArgumentOrThrow(a.state, "", language);
     }
-    return in;
+    entry.startText = EngineDateText(a.start);
+    entry.endText = EngineDateText(a.end);
+    if (a.plus) entry.plusDays = *a.plus;
+    if (a.minus) entry.minusDays = *a.minus;
+    entry.subDays = a.subDays.has_value();
+    entry.subDaysText = a.subDays.value_or("0");
+    return entry;
 }
 
 // The texts the tab shows after the run: fields the run did not write show what the
-// pickers' change handling put there (the long dates) or "0".
+// pickers' change handling put there (the long dates).
 std::array<std::string, kResultFieldCount> ShownFields(const DifferenceResult& r,
                                                        const std::string& startText,
-                                                       const std::string& endText) {
-    std::array<std::string, kResultFieldCount> fields = r.fields;
+                                                       const std::string& endText,
+                                                       Language language) {
+    std::array<std::string, kResultFieldCount> fields;
     for (std::size_t i = 0; i < kResultFieldCount; ++i) {
-        if (r.written[i]) continue;
         const auto f = static_cast<ResultField>(i);
-        if (f == ResultField::StartDate || f == ResultField::EndDate) {
+        if (r.IsWritten(f)) {
+            fields[i] = ResultFieldText(r, f, language);
+        } else {
             const auto day = ParseDate(f == ResultField::StartDate ? startText : endText);
             fields[i] = day ? LongDate(*day) : "";
-        } else {
-            fields[i] = "0";
         }
     }
     return fields;
 }
 
-// A number text of a result field ("9,55", "-7") as a JSON number.
-nlohmann::ordered_json NumberValue(const std::string& text) {
-    std::string plain = text;
-    std::replace(plain.begin(), plain.end(), ',', '.');
-    return nlohmann::ordered_json::parse(plain, nullptr, false);
+// A number field as a JSON number: whole, or with its decimals.
+nlohmann::ordered_json NumberValue(const DifferenceResult& r, ResultField f) {
+    const std::int64_t value = r.Number(f).Signed();
+    if (!HoldsHundredths(f)) return value;
+    if (value % 100 == 0) return value / 100;
+    return static_cast<double>(value) / 100.0;
 }
 
 // The results as typed values: numbers as JSON numbers, dates in ISO 8601, the
 // hierarchical reading by its parts; "reversed" is what the red marks show.
-nlohmann::ordered_json TypedValues(const std::array<std::string, kResultFieldCount>& fields,
-                                   const std::string& startText, const std::string& endText) {
-    const auto field = [&](ResultField f) {
-        return NumberValue(fields[static_cast<std::size_t>(f)]);
-    };
+nlohmann::ordered_json TypedValues(const DifferenceResult& r, const std::string& startText,
+                                   const std::string& endText) {
+    const auto field = [&](ResultField f) { return NumberValue(r, f); };
     const Day start = *ParseDate(startText);
     const Day end = *ParseDate(endText);
-    HierarchicalSteps steps;
-    if (start != end) steps = ComputeHierarchicalSteps(std::min(start, end), std::max(start, end));
+    const HierarchicalSteps steps = r.hierarchical.value_or(HierarchicalSteps{});
     nlohmann::ordered_json v;
     v["start_date"] = IsoDate(start);
     v["end_date"] = IsoDate(end);
-    v["reversed"] = end < start;
+    v["reversed"] = r.reversed;
     v["days"] = field(ResultField::Days);
     v["hours"] = field(ResultField::Hours);
     v["minutes"] = field(ResultField::Minutes);
@@ -224,25 +225,28 @@ nlohmann::ordered_json TypedValues(const std::array<std::string, kResultFieldCou
 int RunDiff(const DiffArgs& a, const CliEnv& env) {
     if (!UnitOf(a.unit)) throw BadInput("diff: --unit must be Tage, Wochen, Monate or Jahre");
     CheckArgs(a, env.language);
-    const DifferenceInputs in = InputsOf(a, env.language);
-    const DifferenceResult r = CalculateDifference(in, nullptr);
-    if (r.outcome == DiffOutcome::InputMessage && r.message) {
-        throw BadInput(std::string(Text(r.message->text, env.language)));
+    const DifferenceEntry entry = EntryOf(a, env.language);
+    const auto read = ReadDifferenceInputs(entry);
+    if (const auto* message = std::get_if<InputMessage>(&read)) {
+        throw BadInput(std::string(Text(message->text, env.language)));
     }
+    const DifferenceInputs& in = std::get<DifferenceInputs>(read);
+    const DifferenceResult r = CalculateDifference(in, nullptr);
     if (r.outcome == DiffOutcome::Failed) {
         env.err << "Error\n";
         if (r.failureReason) env.err << Text(*r.failureReason, env.language) << "\n";
         return kExitFailed;
     }
 
-    const std::string startText = PickerShortText(in.startText);
-    const std::string endText = PickerShortText(r.newEndText ? *r.newEndText : in.endText);
-    const auto fields = ShownFields(r, startText, endText);
+    const std::string startText = PickerShortText(entry.startText);
+    const std::string endText = r.newEnd ? ShortDate(*r.newEnd) : PickerShortText(entry.endText);
+    const auto fields = ShownFields(r, startText, endText, env.language);
     const OverviewLists& lists = *r.overview;
-    if (in.lawRegion) {
+    const auto* lawRegion = std::get_if<law::RegionId>(&in.options.place);
+    if (lawRegion != nullptr) {
         const auto first = ParseDate(startText);
         const auto last = ParseDate(endText);
-        if (first && last) NoteWhenNotExact(env, *in.lawRegion, YearOf(std::min(*first, *last)));
+        if (first && last) NoteWhenNotExact(env, *lawRegion, YearOf(std::min(*first, *last)));
     }
 
     if (a.json) {
@@ -254,7 +258,7 @@ int RunDiff(const DiffArgs& a, const CliEnv& env) {
         }
         nlohmann::ordered_json red = nlohmann::ordered_json::array();
         for (std::size_t i = 0; i < kResultFieldCount; ++i) {
-            if (r.red[i]) red.push_back(kFieldKeys[i]);
+            if (r.IsRed(static_cast<ResultField>(i))) red.push_back(kFieldKeys[i]);
         }
         j["red"] = red;
         j["counts"] = {{"lvwWorkdays", lists.RowCount(OverviewList::Workdays)},
@@ -263,11 +267,12 @@ int RunDiff(const DiffArgs& a, const CliEnv& env) {
                        {"lvwFeiertage", lists.RowCount(OverviewList::Holidays)},
                        {"lvwBridgingDays", lists.RowCount(OverviewList::BridgingDays)}};
         j["history"] = r.history.value_or("");
-        j["law"] = in.lawRegion.has_value();
-        j["state"] = in.lawRegion ? std::string(law::RegionOf(*in.lawRegion).code)
-                                  : StateNameOf(in.state, env.language);
+        j["law"] = lawRegion != nullptr;
+        j["state"] = lawRegion != nullptr
+                         ? std::string(law::RegionOf(*lawRegion).code)
+                         : StateNameOf(std::get<StateId>(in.options.place), env.language);
         if (a.overview) j["overview"] = BuildOverviewText(lists, startText, endText, env.language);
-        j["values"] = TypedValues(fields, startText, endText);
+        j["values"] = TypedValues(r, startText, endText);
         env.out << j.dump(2) << "\n";
         return kExitOk;
     }

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "engine/core/number_text.h"
 #include "engine/core/windows1252.h"
 #include "engine/difference/difference.h"
 #include "engine/difference/difference_report.h"
 #include "engine/difference/hierarchical_reading.h"
 #include "engine/difference/overview_text.h"
+#include "engine/difference/result_field_text.h"
 #include "oracle/day_walk.h"
 #include "oracle/recording_sink.h"
 #include "test_states.h"
@@ -30,6 +33,26 @@ std::vector<std::string> SplitCrlf(const std::string& text) {
 
 Day D(const char* text) {
     return ParseDateOrThrow(text);
+}
+
+// The calculation from start to end (mode "bis").
+DifferenceResult RunRange(const char* start, const char* end,
+                          Language language = Language::German) {
+    DifferenceInputs in;
+    in.start = D(start);
+    in.end = D(end);
+    in.options.language = language;
+    in.options.includeStartDate = false;
+    return CalculateDifference(in, nullptr);
+}
+
+std::array<std::string, kResultFieldCount> FieldTexts(const DifferenceResult& r,
+                                                      Language language) {
+    std::array<std::string, kResultFieldCount> fields;
+    for (std::size_t i = 0; i < kResultFieldCount; ++i) {
+        fields[i] = ResultFieldText(r, static_cast<ResultField>(i), language);
+    }
+    return fields;
 }
 
 TEST(HistoryLog, WorkedExampleLineByLine) {
@@ -99,21 +122,18 @@ TEST(HistoryLog, StepsThatDoNotRunWriteNoLines) {
 }
 
 TEST(HistoryLog, ReversedRangeStartsWithTheEarlierDate) {
-    DifferenceInputs in;
-    in.startText = "21.06.2010";
-    in.endText = "14.06.2010";
-    const DifferenceResult r = CalculateDifference(in, nullptr);
+    const DifferenceResult r = RunRange("21.06.2010", "14.06.2010");
     ASSERT_TRUE(r.history.has_value());
     EXPECT_EQ(SplitCrlf(*r.history)[2], "Startdatum: 14.06.2010");
 }
 
 TEST(DifferenceReport, FifteenLinesByteForByte) {
     DifferenceInputs in;
-    in.startText = "15.06.2000";
-    in.endText = "01.01.2010";
+    in.start = D("15.06.2000");
+    in.end = D("01.01.2010");
     const DifferenceResult r = CalculateDifference(in, nullptr);
-    const std::string report =
-        BuildDifferenceReport("15.6.2000", "01.01.2010", r.fields, Language::German);
+    const std::string report = BuildDifferenceReport(
+        "15.6.2000", "01.01.2010", FieldTexts(r, Language::German), Language::German);
     const std::string expected =
         "Startdatum: 15.06.2000 (Donnerstag, 15. Juni 2000)\r\n"
         "Enddatum: 01.01.2010 (Freitag, 01. Januar 2010)\r\n"
@@ -126,13 +146,13 @@ TEST(DifferenceReport, FifteenLinesByteForByte) {
         "Differenz in Quartalen: 38,19\r\n"
         "Hierarchiedarstellung: 9 Jahre, 6 Monate, 2 Wochen, 3 Tage\r\n"
         "Arbeitstage: " +
-        r.Field(ResultField::Workdays) +
+        NumberText(r.Number(ResultField::Workdays).value) +
         "\r\n"
         "Kalenderwochen: 498\r\n"
         "Samstage: 498\r\n"
         "Sonntage: 498\r\n"
         "Feiertage: " +
-        r.Field(ResultField::Holidays);
+        NumberText(r.Number(ResultField::Holidays).value);
     EXPECT_EQ(report, expected);
     // The file adds one closing line end and is Windows-1252.
     const std::string bytes = TextFileBytes(report);
@@ -141,14 +161,9 @@ TEST(DifferenceReport, FifteenLinesByteForByte) {
 }
 
 TEST(DifferenceReport, EnglishLabelsAndNegativeFields) {
-    DifferenceInputs in;
-    in.language = Language::English;
-    in.startText = "21.06.2010";
-    in.endText = "14.06.2010";
-    in.includeStartDate = false;
-    const DifferenceResult r = CalculateDifference(in, nullptr);
-    const auto lines =
-        SplitCrlf(BuildDifferenceReport("21.06.2010", "14.06.2010", r.fields, Language::English));
+    const DifferenceResult r = RunRange("21.06.2010", "14.06.2010", Language::English);
+    const auto lines = SplitCrlf(BuildDifferenceReport(
+        "21.06.2010", "14.06.2010", FieldTexts(r, Language::English), Language::English));
     ASSERT_EQ(lines.size(), 15u);
     EXPECT_EQ(lines[0], "Start date: 21.06.2010 (Montag, 21. Juni 2010)");
     EXPECT_EQ(lines[2], "Difference in years: -0,02");

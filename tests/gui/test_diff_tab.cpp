@@ -5,10 +5,12 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <utility>
+#include <variant>
 
 #include <QCalendarWidget>
 #include <QTableView>
 #include "engine/difference/difference.h"
+#include "engine/difference/result_field_text.h"
 #include "gui/difference/label_progress.h"
 #include "gui/main_window_fixture.h"
 
@@ -87,14 +89,15 @@ class TestDiffTab : public QObject {
                  count);
         TypeInto(Find<DateLineEdit>(&tab, "txtDatum1"), start);
         if (mode == 0) TypeInto(txtDatum2, end);
-        const qw::DifferenceResult expected = qw::CalculateDifference(tab.ReadInputs(), nullptr);
+        const qw::DifferenceResult expected = qw::CalculateDifference(
+            std::get<qw::DifferenceInputs>(qw::ReadDifferenceInputs(tab.ReadInputs())), nullptr);
         QTest::mouseClick(Find<QPushButton>(&tab, "cmdCalc"), Qt::LeftButton);
         QCOMPARE(expected.outcome, qw::DiffOutcome::Done);
         for (const auto& [field, name] : kFields) {
-            QCOMPARE(s.Field(name), Q(expected.Field(field)));
+            QCOMPARE(s.Field(name), Q(qw::ResultFieldText(expected, field, qw::Language::German)));
             QCOMPARE(s.IsRed(name), expected.IsRed(field));
         }
-        if (expected.newEndText) QCOMPARE(txtDatum2->text(), Q(*expected.newEndText));
+        if (expected.newEnd) QCOMPARE(txtDatum2->text(), Q(qw::ShortDate(*expected.newEnd)));
     }
 
     void knownDifferenceReadsAsTheUserExpects() {

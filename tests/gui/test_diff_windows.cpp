@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <variant>
 
 #include "engine/core/windows1252.h"
 #include "engine/difference/difference_report.h"
@@ -212,8 +213,9 @@ class TestDiffWindows : public QObject {
         Started s;
         s.Calculate(QStringLiteral("15.06.2000"), QStringLiteral("01.01.2010"));
         FrmHistory* history = s.tab().HistoryWindow();
-        const qw::DifferenceResult expected =
-            qw::CalculateDifference(s.tab().ReadInputs(), nullptr);
+        const qw::DifferenceResult expected = qw::CalculateDifference(
+            std::get<qw::DifferenceInputs>(qw::ReadDifferenceInputs(s.tab().ReadInputs())),
+            nullptr);
         QCOMPARE(Q(history->Log()), Q(*expected.history));
         QVERIFY(history->Log().find("+ Wochen:  2\r\n") != std::string::npos);
 

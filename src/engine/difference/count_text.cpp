@@ -1,11 +1,7 @@
 #include "engine/difference/count_text.h"
 
-#include <stdexcept>
-
 namespace qw {
 namespace {
-
-constexpr std::int64_t kMaxCount = 2147483647;
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -17,15 +13,14 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Reads the digits at the start of `text`; stops at the first other character.
-std::int64_t DigitsValue(std::string_view text, std::size_t* used) {
+// The digits at the start of `text`, stopping at the first other character; a value past
+// kMaxCount stays kMaxCount + 1.
+std::int64_t CappedDigitsValue(std::string_view text) {
     std::int64_t value = 0;
-    std::size_t i = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
+    for (std::size_t i = 0; i < text.size() && IsDigit(text[i]); ++i) {
         value = value * 10 + (text[i] - '0');
-        if (value > kMaxCount) throw CountTooLargeError("count too big");
+        if (value > kMaxCount) return kMaxCount + 1;
     }
-    *used = i;
     return value;
 }
 
@@ -40,16 +35,25 @@ bool IsCountText(std::string_view text) {
     return true;
 }
 
-std::int64_t ReadCount(std::string_view text) {
-    if (!IsCountText(text)) throw NotACountError("not a count");
-    std::size_t used = 0;
-    return DigitsValue(Trimmed(text), &used);
+std::optional<std::int64_t> CountValue(std::string_view text) {
+    if (!IsCountText(text)) return std::nullopt;
+    return CappedDigitsValue(Trimmed(text));
 }
 
-std::int64_t LeadingDigitsValue(std::string_view text) {
+std::int64_t LeadingDigitsCount(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    std::size_t used = 0;
-    return DigitsValue(text, &used);
+    return CappedDigitsValue(text);
+}
+
+std::int64_t CheckedCount(std::int64_t count) {
+    if (count > kMaxCount) throw CountTooLargeError("count too big");
+    return count;
+}
+
+std::int64_t ReadCount(std::string_view text) {
+    const auto count = CountValue(text);
+    if (!count) throw NotACountError("not a count");
+    return CheckedCount(*count);
 }
 
 }  // namespace qw

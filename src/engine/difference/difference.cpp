@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "engine/core/number_text.h"
 #include "engine/difference/count_text.h"
 #include "engine/difference/difference_statistics.h"
 #include "engine/difference/hierarchical_reading.h"
@@ -13,15 +12,7 @@
 namespace qw {
 namespace {
 
-constexpr ResultField kNumberFields[] = {
-    ResultField::Years,        ResultField::Months,   ResultField::Weeks,
-    ResultField::Days,         ResultField::Hours,    ResultField::Minutes,
-    ResultField::Quarters,     ResultField::Workdays, ResultField::CalendarWeeks,
-    ResultField::Saturdays,    ResultField::Sundays,  ResultField::Holidays,
-    ResultField::BridgingDays,
-};
-
-// Fields that turn red when their text begins with "-".
+// Fields that turn red when their value is negative.
 constexpr ResultField kSignedFields[] = {
     ResultField::Years,     ResultField::Days,     ResultField::Hours,
     ResultField::Minutes,   ResultField::Workdays, ResultField::CalendarWeeks,
@@ -34,8 +25,8 @@ void ShowStep(ProgressSink* progress, TextId text) {
 }
 
 // The unit's interval, or nullopt for days.
-std::optional<Interval> UnitInterval(const DifferenceInputs& in) {
-    switch (in.unit) {
+std::optional<Interval> UnitInterval(DiffUnit unit) {
+    switch (unit) {
         case DiffUnit::Days:
             break;
         case DiffUnit::Weeks:
@@ -48,36 +39,41 @@ std::optional<Interval> UnitInterval(const DifferenceInputs& in) {
     return std::nullopt;
 }
 
-// Steps 4 to 21 of the calculation, from the count to the red marks. Throws on failure;
-// fields written until then stay in `r`.
-void RunCalculation(const DifferenceInputs& in, ProgressSink* progress, DifferenceResult& r) {
-    const Day start = ParseDateOrThrow(in.startText);
+Day PickerDayOrThrow(const std::optional<Day>& day) {
+    if (!day) throw DateRangeError("picker holds no date");
+    return *day;
+}
 
-    std::int64_t n = 0;
-    if (in.mode == DiffMode::Plus) n = ReadCount(in.plusDays);
-    if (in.mode == DiffMode::Minus) n = ReadCount(in.minusDays);
+// Steps 4 to 21 of the calculation, from the count to the red marks. Throws on failure;
+// fields set until then stay in `r`.
+void RunCalculation(const DifferenceInputs& in, ProgressSink* progress, DifferenceResult& r) {
+    const DifferenceOptions& options = in.options;
+    const Day start = PickerDayOrThrow(in.start);
+
+    if (!in.count) throw NotACountError("not a count");
+    std::int64_t n = CheckedCount(*in.count);
 
     // Other units become days, always measured forward from the start (also for minus).
-    if (const auto unit = UnitInterval(in)) {
+    if (const auto unit = UnitInterval(options.unit)) {
         n = IntervalDiff(Interval::Day, start, IntervalAdd(*unit, n, start));
     }
 
     Day end = 0;
-    if (in.mode == DiffMode::Until) {
-        end = ParseDateOrThrow(in.endText);
+    if (options.mode == DiffMode::Until) {
+        end = PickerDayOrThrow(in.end);
     } else {
         ShowStep(progress,
-                 in.mode == DiffMode::Plus ? TextId::ProgressPlus : TextId::ProgressMinus);
-        const std::int64_t sign = in.mode == DiffMode::Plus ? 1 : -1;
-        if (in.pmInWorkdays) {
-            end = WorkdayTarget(start, n, in.mode, PlaceOf(in), CountOptionsOf(in));
+                 options.mode == DiffMode::Plus ? TextId::ProgressPlus : TextId::ProgressMinus);
+        const std::int64_t sign = options.mode == DiffMode::Plus ? 1 : -1;
+        if (options.pmInWorkdays) {
+            end = WorkdayTarget(start, n, options.mode, options.place, options.counting);
         } else {
             const std::int64_t target = static_cast<std::int64_t>(start) + sign * n;
             if (target < kMinDay || target > kMaxDay) throw DateRangeError("target out of range");
             end = static_cast<Day>(target);
         }
         end = CheckedDay(end);
-        r.newEndText = ShortDate(end);
+        r.newEnd = end;
     }
     ShowStep(progress, TextId::ProgressNewEndDate);
 
@@ -87,17 +83,17 @@ void RunCalculation(const DifferenceInputs& in, ProgressSink* progress, Differen
     }
 
     // Including the start date adds one day in the direction of the difference.
-    std::int64_t days = in.mode == DiffMode::Until ? DaysBetweenPickers(in)
-                                                   : IntervalDiff(Interval::Day, start, end);
-    if (in.includeStartDate) days += days >= 0 ? 1 : -1;
-    r.Set(ResultField::Days, NumberText(days));
+    std::int64_t days = options.mode == DiffMode::Until ? DaysBetweenPickers(in)
+                                                        : IntervalDiff(Interval::Day, start, end);
+    if (options.includeStartDate) days += days >= 0 ? 1 : -1;
+    r.Set(ResultField::Days, days);
 
     ShowStep(progress, TextId::ProgressResults);
-    r.Set(ResultField::Hours, NumberText(days * 24));
-    r.Set(ResultField::Minutes, NumberText(days * 24 * 60));
+    r.Set(ResultField::Hours, days * 24);
+    r.Set(ResultField::Minutes, days * 24 * 60);
 
-    r.Set(ResultField::StartDate, LongDate(start));
-    r.Set(ResultField::EndDate, LongDate(end));
+    r.startDate = start;
+    r.endDate = end;
 
     RunDifferenceStatistics(start, end, in, *r.overview, progress, r);
 
@@ -106,109 +102,125 @@ void RunCalculation(const DifferenceInputs& in, ProgressSink* progress, Differen
     const Day y = reversed ? start : end;
 
     const SpanFractions spans = ComputeSpanFractions(x, y);
-    r.Set(ResultField::Years, HundredthsText(spans.years));
-    r.Set(ResultField::Months, HundredthsText(spans.months));
-    r.Set(ResultField::Weeks, HundredthsText(spans.weeks));
-    r.Set(ResultField::Quarters, HundredthsText(spans.quarters));
+    r.Set(ResultField::Years, spans.years);
+    r.Set(ResultField::Months, spans.months);
+    r.Set(ResultField::Weeks, spans.weeks);
+    r.Set(ResultField::Quarters, spans.quarters);
 
     const HierarchicalSteps steps = ComputeHierarchicalSteps(x, y);
-    r.history = BuildHistoryLog(steps, in.language);
-    r.Set(ResultField::Hierarchical, HierarchicalText(steps, in.language));
+    r.history = BuildHistoryLog(steps, options.language);
+    r.hierarchical = steps;
 
     ShowStep(progress, TextId::ProgressCleaningUp);
 
     if (reversed) {
+        // The spans are measured from the earlier date; a reversed range shows them negated.
         for (const ResultField f :
              {ResultField::Years, ResultField::Months, ResultField::Weeks, ResultField::Quarters}) {
-            r.Set(f, "-" + r.Field(f));
+            r.numbers[static_cast<std::size_t>(f)].negated = true;
         }
-        r.red[static_cast<std::size_t>(ResultField::Hierarchical)] = true;
-    }
-    for (const ResultField f : kSignedFields) {
-        if (!r.Field(f).empty() && r.Field(f).front() == '-') {
-            r.red[static_cast<std::size_t>(f)] = true;
-        }
+        r.reversed = true;
     }
 }
 
 }  // namespace
 
-std::optional<InputMessage> CheckDifferenceInputs(const DifferenceInputs& in) {
+bool HoldsHundredths(ResultField field) {
+    return field == ResultField::Years || field == ResultField::Months ||
+           field == ResultField::Weeks || field == ResultField::Quarters;
+}
+
+bool IsNumberField(ResultField field) {
+    return field != ResultField::StartDate && field != ResultField::EndDate &&
+           field != ResultField::Hierarchical;
+}
+
+bool DifferenceResult::IsWritten(ResultField f) const {
+    if (f == ResultField::StartDate) return startDate.has_value();
+    if (f == ResultField::EndDate) return endDate.has_value();
+    return true;
+}
+
+bool DifferenceResult::IsRed(ResultField f) const {
+    // A run that failed or stopped at equal dates marks nothing.
+    if (outcome != DiffOutcome::Done) return false;
+    if (f == ResultField::Hierarchical) return reversed;
+    for (const ResultField signedField : kSignedFields) {
+        if (signedField == f) return Number(f).IsNegative();
+    }
+    return false;
+}
+
+std::variant<DifferenceInputs, InputMessage> ReadDifferenceInputs(const DifferenceEntry& entry) {
+    const DifferenceOptions& options = entry.options;
+    DifferenceInputs in;
+    in.options = options;
+    in.start = ParseDate(entry.startText);
+    in.end = ParseDate(entry.endText);
+    if (options.mode == DiffMode::Plus) in.count = CountValue(entry.plusDays);
+    if (options.mode == DiffMode::Minus) in.count = CountValue(entry.minusDays);
+    // The field of days to take off is read as far as it holds digits.
+    if (entry.subDays) in.subDays = LeadingDigitsCount(entry.subDaysText);
+
     // The English texts skip the input check; a bad input then ends in the failure exit.
-    if (in.language == Language::English) return std::nullopt;
-    if (!IsDate(in.startText))
+    if (options.language == Language::English) return in;
+    if (!in.start)
         return InputMessage{TextId::NotADate, TextId::DateQuestionTitle, InputField::StartDate};
-    if (in.mode == DiffMode::Until && !IsDate(in.endText)) {
+    if (options.mode == DiffMode::Until && !in.end) {
         return InputMessage{TextId::NotADate, TextId::DateQuestionTitle, InputField::EndDate};
     }
-    if (in.mode == DiffMode::Plus && !IsCountText(in.plusDays)) {
+    if (options.mode == DiffMode::Plus && !in.count) {
         return InputMessage{TextId::EnterNumbers, TextId::DaysQuestionTitle, InputField::PlusCount};
     }
-    if (in.mode == DiffMode::Minus && !IsCountText(in.minusDays)) {
+    if (options.mode == DiffMode::Minus && !in.count) {
         return InputMessage{TextId::EnterNumbers, TextId::DaysQuestionTitle,
                             InputField::MinusCount};
     }
-    return std::nullopt;
+    return in;
 }
 
 std::int32_t DaysBetweenPickers(const DifferenceInputs& inputs) {
-    if (inputs.mode != DiffMode::Until) return 0;
-    return static_cast<std::int32_t>(IntervalDiff(Interval::Day, ParseDateOrThrow(inputs.startText),
-                                                  ParseDateOrThrow(inputs.endText)));
+    if (inputs.options.mode != DiffMode::Until) return 0;
+    return static_cast<std::int32_t>(
+        IntervalDiff(Interval::Day, PickerDayOrThrow(inputs.start), PickerDayOrThrow(inputs.end)));
 }
 
 DifferenceResult CalculateDifference(const DifferenceInputs& inputs, ProgressSink* progressSink) {
     // Without chkShowCalcInfo nothing is shown, whatever sink the caller passed.
-    ProgressSink* progress = inputs.showCalcInfo ? progressSink : nullptr;
+    ProgressSink* progress = inputs.options.showCalcInfo ? progressSink : nullptr;
     DifferenceResult r;
-    r.overview = std::make_shared<OverviewLists>(PlaceName(PlaceOf(inputs), inputs.language),
-                                                 inputs.language);
-
-    if (auto message = CheckDifferenceInputs(inputs)) {
-        r.outcome = DiffOutcome::InputMessage;
-        r.message = message;
-        return r;
-    }
-
-    r.fieldsWritten = true;
-    for (const ResultField f : kNumberFields) r.Set(f, "0");
-    r.Set(ResultField::Hierarchical, "0");
+    r.overview = std::make_shared<OverviewLists>(
+        PlaceName(inputs.options.place, inputs.options.language), inputs.options.language);
     ShowStep(progress, TextId::ProgressCheckingDates);
 
+    const auto fail = [&r](TextId reason) {
+        r.outcome = DiffOutcome::Failed;
+        r.failureReason = reason;
+    };
     try {
         RunCalculation(inputs, progress, r);
     } catch (const DateRangeError&) {
-        r.outcome = DiffOutcome::Failed;
-        r.red.fill(false);
         // A picker that holds no date (the English texts skip the input check), or else the
         // target of plus or minus, which moves one way only, left the range.
-        const bool pickersHoldDates = ParseDate(inputs.startText) &&
-                                      (inputs.mode != DiffMode::Until || ParseDate(inputs.endText));
+        const bool pickersHoldDates =
+            inputs.start && (inputs.options.mode != DiffMode::Until || inputs.end);
         if (!pickersHoldDates) {
-            r.failureReason = TextId::NotADate;
-        } else if (inputs.mode == DiffMode::Minus) {
-            r.failureReason = TextId::ResultBeforeFirstDate;
+            fail(TextId::NotADate);
+        } else if (inputs.options.mode == DiffMode::Minus) {
+            fail(TextId::ResultBeforeFirstDate);
         } else {
-            r.failureReason = TextId::ResultAfterLastDate;
+            fail(TextId::ResultAfterLastDate);
         }
     } catch (const NotACountError&) {
-        r.outcome = DiffOutcome::Failed;
-        r.red.fill(false);
-        r.failureReason = TextId::CountNotANumber;
+        fail(TextId::CountNotANumber);
     } catch (const CountTooLargeError&) {
-        r.outcome = DiffOutcome::Failed;
-        r.red.fill(false);
-        r.failureReason = TextId::CountTooLarge;
+        fail(TextId::CountTooLarge);
     } catch (const WorkdayOverflowError&) {
-        r.outcome = DiffOutcome::Failed;
-        r.red.fill(false);
-        r.failureReason = TextId::TooManyWorkdays;
+        fail(TextId::TooManyWorkdays);
     } catch (const std::bad_alloc&) {
         // A run over a huge range that finds no memory for its lists is a failure of this
         // run; any other exception is a fault in the program and must not pass for one.
-        r.outcome = DiffOutcome::Failed;
-        r.red.fill(false);
-        r.failureReason = TextId::CalculationFailed;
+        fail(TextId::CalculationFailed);
     }
     return r;
 }

@@ -12,9 +12,6 @@
 
 namespace qw {
 
-HolidayPlace PlaceOf(const DifferenceInputs& inputs);
-CountOptions CountOptionsOf(const DifferenceInputs& inputs);
-
 // Writes txtWorkdays, txtCalendarWeeks, txtCountSaturdays, txtCountSundays,
 // txtFeiertageErgebnis and txtBridgingDaysResult into `result`, in that order, and makes
 // `lists` the lists of the range.

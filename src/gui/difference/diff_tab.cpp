@@ -14,9 +14,11 @@
 #include <QTimer>
 #include <algorithm>
 #include <optional>
+#include <variant>
 
 #include "engine/core/version.h"
 #include "engine/difference/difference_report.h"
+#include "engine/difference/result_field_text.h"
 #include "engine/holidays/state_names.h"
 #include "gui/common/app_context.h"
 #include "gui/common/busy_cursor.h"
@@ -316,41 +318,46 @@ HolidayChoice DiffTab::CurrentHolidayChoice() const {
     return {StateRulesOf(S(entry), AppLanguage()), entry};
 }
 
-DifferenceInputs DiffTab::ReadInputs() const {
-    DifferenceInputs in;
-    in.startText = S(txtDatum1->text());
-    in.endText = S(txtDatum2->text());
-    in.mode = Mode();
-    in.plusDays = S(txtPlusDays->text());
-    in.minusDays = S(txtMinusDays->text());
-    in.unit = Unit();
-    in.includeStartDate = chkIncludeStartdate->isChecked();
-    in.showCalcInfo = chkShowCalcInfo->isChecked();
-    in.pmInWorkdays = chkPMInWorkdays->isChecked();
-    in.sixDayWeek = chkSixDayWeek->isChecked();
-    in.subDays = chkSubDays->isChecked();
-    in.subDaysText = S(txtSubDays->text());
-    in.onlyHolidaysNotSaturday = chkOnlyHolidaysNotSaturday->isChecked();
-    in.onlyHolidaysNotSunday = chkOnlyHolidaysNotSunday->isChecked();
-    in.state = StateRulesOf(S(cboHolidayRestriction->currentText()), AppLanguage());
-    in.lawRegion = LawRegion();
-    in.language = AppLanguage();
-    return in;
+DifferenceEntry DiffTab::ReadInputs() const {
+    DifferenceEntry entry;
+    DifferenceOptions& options = entry.options;
+    options.mode = Mode();
+    options.unit = Unit();
+    options.includeStartDate = chkIncludeStartdate->isChecked();
+    options.showCalcInfo = chkShowCalcInfo->isChecked();
+    options.pmInWorkdays = chkPMInWorkdays->isChecked();
+    options.counting.sixDayWeek = chkSixDayWeek->isChecked();
+    options.counting.notSaturdayHolidays = chkOnlyHolidaysNotSaturday->isChecked();
+    options.counting.notSundayHolidays = chkOnlyHolidaysNotSunday->isChecked();
+    if (const auto region = LawRegion()) {
+        options.place = *region;
+    } else {
+        options.place = StateRulesOf(S(cboHolidayRestriction->currentText()), AppLanguage());
+    }
+    options.language = AppLanguage();
+    entry.startText = S(txtDatum1->text());
+    entry.endText = S(txtDatum2->text());
+    entry.plusDays = S(txtPlusDays->text());
+    entry.minusDays = S(txtMinusDays->text());
+    entry.subDays = chkSubDays->isChecked();
+    entry.subDaysText = S(txtSubDays->text());
+    return entry;
 }
 
 void DiffTab::CalculateDifference() {
     if (windowLoading_ || calculating_) return;
-    const DifferenceInputs inputs = ReadInputs();
-    if (const auto message = CheckDifferenceInputs(inputs)) {
+    const auto read = ReadDifferenceInputs(ReadInputs());
+    if (const auto* message = std::get_if<InputMessage>(&read)) {
         ShowInputMessage(*message);
         return;
     }
+    const DifferenceInputs& inputs = std::get<DifferenceInputs>(read);
     // The previous range's numbers must not stand beside the progress of this run.
     ShowZeroResults();
     DifferenceResult result;
     {
         CalculationGuard guard(*this, cmdCalc, calculating_);
-        const bool showProgress = inputs.showCalcInfo;
+        const bool showProgress = inputs.options.showCalcInfo;
         lblProgress->setVisible(showProgress);
         LabelProgress progress(lblProgress, progressIntervalMs_);
         // The calculation reports its own failures in the result.
@@ -377,15 +384,11 @@ void DiffTab::ShowZeroResults() {
 }
 
 void DiffTab::ApplyResult(const DifferenceResult& result) {
-    if (result.outcome == DiffOutcome::InputMessage && result.message) {
-        ShowInputMessage(*result.message);
-        return;
-    }
-    if (result.newEndText) txtDatum2->setText(Q(*result.newEndText));
+    if (result.newEnd) txtDatum2->setText(Q(ShortDate(*result.newEnd)));
     for (ResultField field : kAllFields) {
         if (!result.IsWritten(field)) continue;
         ResultLineEdit* control = FieldControl(field);
-        control->setText(Q(result.Field(field)));
+        control->setText(Q(ResultFieldText(result, field, AppLanguage())));
         control->setCursorPosition(0);
         control->SetRed(result.IsRed(field));
     }

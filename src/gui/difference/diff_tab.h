@@ -53,7 +53,7 @@ class DiffTab : public QWidget {
     DiffMode Mode() const;
     void SetMode(DiffMode mode);
     // The inputs of the engine as the controls hold them now.
-    DifferenceInputs ReadInputs() const;
+    DifferenceEntry ReadInputs() const;
     // The holidays the state selector stands for now.
     HolidayChoice CurrentHolidayChoice() const;
 
