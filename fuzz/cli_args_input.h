@@ -35,7 +35,8 @@ inline std::vector<std::string> CliArgsFromBytes(const std::uint8_t* data, std::
         for (const char* option : {"--hol", "--txt", "--ics"}) {
             const std::string name(option);
             if (a == name) fileValueNext = true;
-            if (a.rfind(name + "=", 0) == 0) a = name + "=" + confine(a.substr(name.size() + 1));
+            if (a.rfind(name + "=", 0) == 0)
+                a = (name + "=").append(confine(a.substr(name.size() + 1)));
         }
     }
     return args;
