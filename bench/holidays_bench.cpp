@@ -14,27 +14,28 @@ namespace {
 // Compact rows, as the overview lists keep them.
 class CompactSink : public qw::OverviewSink {
   public:
-    void AddWorkday(qw::Day day) override { workdays.push_back(day); }
-    void AddSaturday(qw::Day day) override { saturdays.push_back(day); }
-    void AddSunday(qw::Day day) override { sundays.push_back(day); }
+    void AddWorkday(qw::Day day) override { workdays_.push_back(day); }
+    void AddSaturday(qw::Day day) override { saturdays_.push_back(day); }
+    void AddSunday(qw::Day day) override { sundays_.push_back(day); }
     void AddHoliday(qw::Day day, qw::HolidayRowRef row, bool counted) override {
-        holidays.push_back({day, row, counted});
+        holidays_.push_back({day, row, counted});
     }
     void AddBridgingDay(qw::Day day, qw::Day holiday, qw::HolidayRowRef row, bool after) override {
-        bridgingDays.push_back({day, holiday, row, after});
+        bridgingDays_.push_back({day, holiday, row, after});
     }
     std::size_t Rows() const {
-        return workdays.size() + saturdays.size() + sundays.size() + holidays.size() +
-               bridgingDays.size();
+        return workdays_.size() + saturdays_.size() + sundays_.size() + holidays_.size() +
+               bridgingDays_.size();
     }
     std::size_t BytesUsed() const {
-        return (workdays.size() + saturdays.size() + sundays.size()) * sizeof(qw::Day) +
-               holidays.size() * sizeof(HolidayRow) + bridgingDays.size() * sizeof(BridgingRow);
+        return (workdays_.size() + saturdays_.size() + sundays_.size()) * sizeof(qw::Day) +
+               holidays_.size() * sizeof(HolidayRow) + bridgingDays_.size() * sizeof(BridgingRow);
     }
     std::size_t BytesReserved() const {
-        return (workdays.capacity() + saturdays.capacity() + sundays.capacity()) * sizeof(qw::Day) +
-               holidays.capacity() * sizeof(HolidayRow) +
-               bridgingDays.capacity() * sizeof(BridgingRow);
+        return (workdays_.capacity() + saturdays_.capacity() + sundays_.capacity()) *
+                   sizeof(qw::Day) +
+               holidays_.capacity() * sizeof(HolidayRow) +
+               bridgingDays_.capacity() * sizeof(BridgingRow);
     }
 
   private:
@@ -49,9 +50,9 @@ class CompactSink : public qw::OverviewSink {
         qw::HolidayRowRef row;
         bool after;
     };
-    std::vector<qw::Day> workdays, saturdays, sundays;
-    std::vector<HolidayRow> holidays;
-    std::vector<BridgingRow> bridgingDays;
+    std::vector<qw::Day> workdays_, saturdays_, sundays_;
+    std::vector<HolidayRow> holidays_;
+    std::vector<BridgingRow> bridgingDays_;
 };
 
 // The GUI's progress sink only stores the latest line and repaints a few times a second.

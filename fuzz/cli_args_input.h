@@ -35,7 +35,11 @@ inline std::vector<std::string> CliArgsFromBytes(const std::uint8_t* data, std::
         for (const char* option : {"--hol", "--txt", "--ics"}) {
             const std::string name(option);
             if (a == name) fileValueNext = true;
-            if (a.rfind(name + "=", 0) == 0) a = name + "=" + confine(a.substr(name.size() + 1));
+            if (a.rfind(name + "=", 0) == 0) {
+                const std::string path = confine(a.substr(name.size() + 1));
+                a.resize(name.size() + 1);  // the option and its "="
+                a += path;
+            }
         }
     }
     return args;

@@ -105,8 +105,9 @@ int ParseAndRun(const std::vector<std::string>& args, std::ostream& out, std::os
         out << app.help("", CLI::AppFormatMode::All);
         return kExitOk;
     } catch (const CLI::ParseError& e) {
-        const Language language = LanguageOfArguments(args, LanguageFromEnvironment());
-        err << "qwdatecalc-cli: " << EscapedForTerminal(UsageErrorText(e, app, language)) << "\n";
+        const Language argLanguage = LanguageOfArguments(args, LanguageFromEnvironment());
+        err << "qwdatecalc-cli: " << EscapedForTerminal(UsageErrorText(e, app, argLanguage))
+            << "\n";
         return kExitBadInput;
     }
 

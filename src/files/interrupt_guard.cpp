@@ -23,12 +23,12 @@ struct Slot {
     volatile sig_atomic_t used = 0;
     char path[kPathRoom] = {};
 };
-std::array<Slot, kSlots> slots;
-volatile sig_atomic_t heldDepth = 0;
-volatile sig_atomic_t pendingSignal = 0;
+std::array<Slot, kSlots> g_slots;
+volatile sig_atomic_t g_heldDepth = 0;
+volatile sig_atomic_t g_pendingSignal = 0;
 
 void RemoveRemembered() {
-    for (Slot& slot : slots) {
+    for (Slot& slot : g_slots) {
         if (slot.used != 0) ::unlink(slot.path);
     }
 }
@@ -49,8 +49,8 @@ void RemoveRemembered() {
 }
 
 void OnSignal(int signal) {
-    if (heldDepth > 0) {
-        pendingSignal = signal;
+    if (g_heldDepth > 0) {
+        g_pendingSignal = signal;
         return;
     }
     DieOf(signal);
@@ -105,7 +105,7 @@ void InstallInterruptCleanup() {
 
 bool RememberTemporaryFile(const std::string& path) {
     if (path.size() >= kPathRoom) return false;
-    for (Slot& slot : slots) {
+    for (Slot& slot : g_slots) {
         if (slot.used != 0) continue;
         std::memcpy(slot.path, path.c_str(), path.size() + 1);
         slot.used = 1;  // only now may the handler read the path
@@ -115,18 +115,18 @@ bool RememberTemporaryFile(const std::string& path) {
 }
 
 void ForgetTemporaryFile(const std::string& path) {
-    for (Slot& slot : slots) {
+    for (Slot& slot : g_slots) {
         if (slot.used != 0 && path == slot.path) slot.used = 0;
     }
 }
 
 HeldSignals::HeldSignals() {
-    heldDepth = heldDepth + 1;
+    g_heldDepth = g_heldDepth + 1;
 }
 
 HeldSignals::~HeldSignals() {
-    heldDepth = heldDepth - 1;
-    if (heldDepth == 0 && pendingSignal != 0) DieOf(pendingSignal);
+    g_heldDepth = g_heldDepth - 1;
+    if (g_heldDepth == 0 && g_pendingSignal != 0) DieOf(g_pendingSignal);
 }
 
 std::string TemporaryName(const std::string& folder, const char* suffix) {

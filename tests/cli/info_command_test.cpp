@@ -10,10 +10,9 @@ namespace qw::cli {
 namespace {
 
 using InfoRun = test::CliRun;
-const auto RunInfoArgs = test::RunArgs;
 
 TEST(InfoCommand, PrintsTheFifteenLineReport) {
-    const InfoRun r = RunInfoArgs({"--lang", "de", "info", "1.1.2010"});
+    const InfoRun r = test::RunArgs({"--lang", "de", "info", "1.1.2010"});
     EXPECT_EQ(r.status, 0) << r.err;
     const std::string expected =
         "Datum: 01.01.2010\n"
@@ -30,7 +29,7 @@ TEST(InfoCommand, PrintsTheFifteenLineReport) {
 }
 
 TEST(InfoCommand, JsonHasThePickerAndTheThirteenFields) {
-    const InfoRun r = RunInfoArgs({"--lang", "en", "info", "29/02/2024", "--json"});
+    const InfoRun r = test::RunArgs({"--lang", "en", "info", "29/02/2024", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto json = nlohmann::json::parse(r.out);
     EXPECT_EQ(json.size(), 15u);  // and "values", the same as typed values
@@ -55,7 +54,7 @@ TEST(InfoCommand, ANonDateIsRefusedInTheChosenLanguage) {
                  {"de", "01.01.10000", "Kein gültiges Datum"},
                  {"en", "", "Not a valid date"}};
     for (const auto& c : cases) {
-        const InfoRun r = RunInfoArgs({"--lang", c.lang, "info", c.date});
+        const InfoRun r = test::RunArgs({"--lang", c.lang, "info", c.date});
         EXPECT_EQ(r.status, 2) << c.date;
         EXPECT_TRUE(r.out.empty()) << c.date;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
@@ -63,7 +62,7 @@ TEST(InfoCommand, ANonDateIsRefusedInTheChosenLanguage) {
 }
 
 TEST(InfoCommand, MissingDateIsAUsageError) {
-    const InfoRun r = RunInfoArgs({"info"});
+    const InfoRun r = test::RunArgs({"info"});
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.empty());
 }

@@ -40,7 +40,7 @@ TEST(PlanCli, LawModeTakesCodesStateCodesAndNames) {
     }
     // Hamburg keeps Reformationstag since 2018, a Friday in 2025: one four-for-one more than
     // the fixed entry, which seven leave days reach.
-    const auto freeDays = [](std::vector<std::string> args) {
+    const auto freeDays = [](const std::vector<std::string>& args) {
         const auto r = RunArgs(args);
         EXPECT_EQ(r.status, 0) << r.err;
         return nlohmann::json::parse(r.out)["free_days"].get<int>();

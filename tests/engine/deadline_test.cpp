@@ -445,7 +445,9 @@ TEST(Deadline, ReminderComesBeforeTheEndOnAWorkingDay) {
 }
 
 TEST(Deadline, RequestsTheRulesGiveNoMeaningAreRefused) {
-    const auto problemOf = [](DeadlineRequest request) { return DeadlineRequestProblem(request); };
+    const auto problemOf = [](const DeadlineRequest& request) {
+        return DeadlineRequestProblem(request);
+    };
     DeadlineRequest ageInWeeks = Req(P("01.01.2000"), Kind::Age, 2, Unit::Weeks, true);
     EXPECT_EQ(problemOf(ageInWeeks), DeadlineProblem::AgeUnit);
     DeadlineRequest ageInHalfMonths = Req(P("01.01.2000"), Kind::Age, 2, Unit::HalfMonths, true);

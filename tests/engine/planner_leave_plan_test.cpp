@@ -270,7 +270,7 @@ TEST(PlannerFreeRuns, BestSingleRunsMatchASearchOverAllChoices) {
             FreeRunOnDays run{leave.front(), leave.back(), leave};
             while (run.first > 0 && off[static_cast<std::size_t>(run.first - 1)]) --run.first;
             while (run.last + 1 < static_cast<int>(off.size()) &&
-                   off[static_cast<std::size_t>(run.last + 1)]) {
+                   off[static_cast<std::size_t>(run.last) + 1]) {
                 ++run.last;
             }
             for (int day = leave.front(); day <= leave.back(); ++day) {

@@ -4,8 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
@@ -113,12 +111,12 @@ class LocalWebServer : public QObject {
         if (mode == Mode::EndlessBody) {
             // One endless line, as fast as the connection takes it.
             socket->write("HTTP/1.1 200 OK\r\n\r\n[QW Date Calculator]\r\nVersion=3.6");
-            Drip(socket, QByteArray(64 * 1024, 'x'), 1);
+            Drip(socket, QByteArray(qsizetype{64} * 1024, 'x'), 1);
             return;
         }
         if (mode == Mode::EndlessHead) {
             socket->write("HTTP/1.1 200 OK\r\nX-Endless: ");
-            Drip(socket, QByteArray(64 * 1024, 'x'), 1);
+            Drip(socket, QByteArray(qsizetype{64} * 1024, 'x'), 1);
             return;
         }
         if (mode == Mode::RedirectToSelf || mode == Mode::RedirectOnward) {
@@ -381,7 +379,7 @@ class TestUpdate : public QObject {
             QTRY_COMPARE_WITH_TIMEOUT(server.closedByClient, 1, 2000);
             const qint64 sentWhenClosed = server.sent;
             QTest::qWait(300);
-            QVERIFY(server.sent - sentWhenClosed < 64 * 1024 * 8);
+            QVERIFY(server.sent - sentWhenClosed < qint64{64} * 1024 * 8);
         }
     }
 

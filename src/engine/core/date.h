@@ -59,7 +59,12 @@ Day MakeDate(Year year, Month month, int day);
 Day LastDayOfMonth(Year year, Month month);
 int DaysInMonth(Year year, Month month);
 
+// GCC 12's -Wshadow takes these scoped enumerators for names hiding the types Day, Month
+// and Year.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 enum class Interval { Day, Week, WeekOfYear, Month, Quarter, Year };
+#pragma GCC diagnostic pop
 // "d", "w", "ww", "m", "q", "yyyy"; nullopt for anything else.
 std::optional<Interval> IntervalFromCode(std::string_view code);
 

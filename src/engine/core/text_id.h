@@ -7,11 +7,15 @@
 
 namespace qw {
 
+// GCC 12's -Wshadow takes a scoped enumerator (TextId::Day) for a name hiding the type Day.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 enum class TextId : int {
 #define QW_TEXT(number, name, german, english) name = number,
 #include "engine/core/text_catalogue.inc"
 #undef QW_TEXT
 };
+#pragma GCC diagnostic pop
 
 // Every text of the catalogue in table order.
 inline constexpr TextId kAllTextIds[] = {

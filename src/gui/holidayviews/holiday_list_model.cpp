@@ -106,14 +106,14 @@ void HolidayListModel::RetranslateHeaders() {
 void lvw_SetColor(QTreeView* lvw, const QColor& lColor, int lColumn, int lRow) {
     auto* model = qobject_cast<HolidayListModel*>(lvw->model());
     if (model == nullptr) return;
-    const int K = model->columnCount() - 1;
+    const int lastColumn = model->columnCount() - 1;
     const int rows = model->rowCount();
     if (lRow > rows) return;
     const int first = lRow <= 0 ? 1 : lRow;
     const int last = lRow <= 0 ? rows : lRow;
     for (int row = first; row <= last; ++row) {
         if (lColumn == 0) {
-            for (int column = 0; column <= K; ++column)
+            for (int column = 0; column <= lastColumn; ++column)
                 model->SetCellColor(row - 1, column, lColor);
         } else if (lColumn >= 1) {
             model->SetCellColor(row - 1, lColumn - 1, lColor);
