@@ -13,7 +13,6 @@
 
 #include "engine/core/date_cells_writer.h"
 #include "engine/core/text_catalogue.h"
-#include "engine/holidays/holiday_place.h"
 #include "engine/holidays/holidays_of_year.h"
 #include "engine/stats/count_options.h"
 #include "engine/stats/range_counts.h"

@@ -12,8 +12,4 @@ namespace qw {
 
 using HolidayPlace = std::variant<StateId, law::RegionId>;
 
-constexpr bool IsLawPlace(const HolidayPlace& place) {
-    return std::holds_alternative<law::RegionId>(place);
-}
-
 }  // namespace qw
