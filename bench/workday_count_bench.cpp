@@ -10,7 +10,7 @@
 namespace {
 
 constexpr qw::StateId kBayern = qw::StateId::Bayern;
-constexpr qw::CountOptions kFiveDayWeek{};
+const qw::CountOptions kFiveDayWeek{};
 
 void CountRange(benchmark::State& state, qw::Day first, qw::Day last) {
     qw::RangeCounts counts;

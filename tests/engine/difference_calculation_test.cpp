@@ -316,15 +316,16 @@ TEST(DifferenceCalculation, SubtractableDaysShortenTheWorkingDaysInTheirDirectio
     // Friday 25.06.2010 minus 13 days is Saturday 12.06.2010: -10 working days.
     DifferenceInputs minus = PlusMinus(DiffMode::Minus, "25.06.2010", 13, DiffUnit::Days);
     minus.subDays = 2;
-    EXPECT_EQ(CalculateDifference(minus, nullptr).Number(ResultField::Workdays).value, -8);
+    EXPECT_EQ(CalculateDifference(minus, nullptr).Number(ResultField::Workdays).value,
+              -800);  // hundredths
 
     DifferenceInputs until = Until("14.06.2010", "20.06.2010");
     until.subDays = 2;
-    EXPECT_EQ(CalculateDifference(until, nullptr).Number(ResultField::Workdays).value, 3);
+    EXPECT_EQ(CalculateDifference(until, nullptr).Number(ResultField::Workdays).value, 300);
     // More days off than working days: the count turns negative and red.
     until.subDays = 9;
     const DifferenceResult over = CalculateDifference(until, nullptr);
-    EXPECT_EQ(over.Number(ResultField::Workdays).value, -4);
+    EXPECT_EQ(over.Number(ResultField::Workdays).value, -400);
     EXPECT_TRUE(over.IsRed(ResultField::Workdays));
     EXPECT_FALSE(over.IsRed(ResultField::Days));
 

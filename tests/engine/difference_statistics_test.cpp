@@ -72,7 +72,7 @@ TEST(DifferenceStatistics, Counts) {
         SCOPED_TRACE(c.name);
         const DifferenceResult r = CalculateDifference(c.inputs, nullptr);
         ASSERT_EQ(r.outcome, DiffOutcome::Done);
-        EXPECT_EQ(r.Number(ResultField::Workdays).value, c.workdays);
+        EXPECT_EQ(r.Number(ResultField::Workdays).value, c.workdays * 100);  // hundredths
         EXPECT_EQ(r.Number(ResultField::CalendarWeeks).value, c.calendarWeeks);
         EXPECT_EQ(r.Number(ResultField::Saturdays).value, c.saturdays);
         EXPECT_EQ(r.Number(ResultField::Sundays).value, c.sundays);
@@ -127,7 +127,7 @@ TEST(DifferenceStatistics, WorkingDayTargets) {
         const DifferenceResult r = CalculateDifference(c.inputs, nullptr);
         ASSERT_TRUE(r.newEnd.has_value());
         EXPECT_EQ(*r.newEnd, D(c.target));
-        EXPECT_EQ(r.Number(ResultField::Workdays).value, c.workdays);
+        EXPECT_EQ(r.Number(ResultField::Workdays).value, c.workdays * 100);  // hundredths
         // Each working day is listed once, though the target stepped over it first.
         const std::int64_t listed = std::abs(c.workdays);
         EXPECT_EQ(r.overview->RowCount(OverviewList::Workdays), static_cast<std::size_t>(listed));

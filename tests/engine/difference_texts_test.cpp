@@ -146,7 +146,7 @@ TEST(DifferenceReport, FifteenLinesByteForByte) {
         "Differenz in Quartalen: 38,19\r\n"
         "Hierarchiedarstellung: 9 Jahre, 6 Monate, 2 Wochen, 3 Tage\r\n"
         "Arbeitstage: " +
-        NumberText(r.Number(ResultField::Workdays).value) +
+        HundredthsText(r.Number(ResultField::Workdays).value) +
         "\r\n"
         "Kalenderwochen: 498\r\n"
         "Samstage: 498\r\n"

@@ -177,8 +177,8 @@ TEST(HolidaysIsWorkday, EpiphanyOnlyUnderTheUniformEntry) {
 }
 
 TEST(HolidaysIsCountedHoliday, EdgeCases) {
-    const CountOptions both{false, true, true};
-    const CountOptions none{false, false, false};
+    const CountOptions both{false, true, true, {}};
+    const CountOptions none{false, false, false, {}};
     // The row of the fixed table in slot n (1..15).
     const auto slot = [](int n) {
         return HolidayRowRef(StatutoryHolidayRows()[static_cast<std::size_t>(n - 1)]);
@@ -209,8 +209,8 @@ TEST(HolidaysIsCountedHoliday, EdgeCases) {
     {  // Sunday holiday excluded by the Sunday option only.
         RecordingSink sink;
         EXPECT_EQ(IsCountedHoliday(D(2021, 12, 26), StateId::Berlin, both, &sink), 0);
-        EXPECT_EQ(IsCountedHoliday(D(2021, 12, 26), StateId::Berlin, {false, true, false}, &sink),
-                  1);
+        EXPECT_EQ(
+            IsCountedHoliday(D(2021, 12, 26), StateId::Berlin, {false, true, false, {}}, &sink), 1);
         EXPECT_EQ(sink.holidays.size(), 2u);
         EXPECT_FALSE(sink.holidays[0].counted);
     }

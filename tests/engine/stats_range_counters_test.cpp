@@ -15,9 +15,9 @@ using test::D;
 using test::RecordingSink;
 using test::StateNamed;
 
-constexpr CountOptions kFiveDays{};
-constexpr CountOptions kSixDays{true, true, true};
-constexpr CountOptions kEveryHoliday{false, false, false};
+const CountOptions kFiveDays{};
+const CountOptions kSixDays{true, true, true, {}};
+const CountOptions kEveryHoliday{false, false, false, {}};
 
 struct WalkRules {
     StateId place;
@@ -26,7 +26,7 @@ struct WalkRules {
 
 WalkRules Rules(const char* state, bool sixDayWeek = false, bool notSat = true,
                 bool notSun = true) {
-    return {StateNamed(state), {sixDayWeek, notSat, notSun}};
+    return {StateNamed(state), {sixDayWeek, notSat, notSun, {}}};
 }
 
 class RecordingProgress : public ProgressSink {
@@ -97,7 +97,7 @@ TEST(StatsRangeCounters, RangeEndingOnThursdayHolidayListsTheFridayAfter) {
 
 TEST(StatsRangeCounters, WalkMatchesTheDayByDayTests) {
     // The counters keep one table a year; the per-day tests build it anew.
-    const CountOptions options{false, true, false};
+    const CountOptions options{false, true, false, {}};
     for (const char* state :
          {"Sachsen", "Bayern (+ Mariä Himmelfahrt)", "<Alle einheitlichen>", "Nirgendwo"}) {
         for (bool six : {false, true}) {

@@ -32,7 +32,7 @@ constexpr Options kEveryOption[] = {
 };
 
 CountOptions CountOptionsOf(const Options& o) {
-    return {o.sixDayWeek, o.notSat, o.notSun};
+    return {o.sixDayWeek, o.notSat, o.notSun, {}};
 }
 
 // What the walk finds for first..last (first <= last).
@@ -129,7 +129,7 @@ TEST(StatsRangeCounts, SteppingMatchesTheWalk) {
     for (const std::string& state : {std::string("Bayern"), std::string("Sachsen")}) {
         for (bool six : {false, true}) {
             const HolidayPlace place = StateNamed(state);
-            const CountOptions options{six, true, true};
+            const CountOptions options{six, true, true, {}};
             for (int i = 0; i < 200; ++i) {
                 const Day start = anyDay(random);
                 const std::int64_t count = anyCount(random);

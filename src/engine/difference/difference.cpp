@@ -126,8 +126,10 @@ void RunCalculation(const DifferenceInputs& in, ProgressSink* progress, Differen
 }  // namespace
 
 bool HoldsHundredths(ResultField field) {
+    // Working days hold halves when the person has half days.
     return field == ResultField::Years || field == ResultField::Months ||
-           field == ResultField::Weeks || field == ResultField::Quarters;
+           field == ResultField::Weeks || field == ResultField::Quarters ||
+           field == ResultField::Workdays;
 }
 
 bool IsNumberField(ResultField field) {

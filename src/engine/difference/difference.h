@@ -84,7 +84,8 @@ enum class ResultField {
 };
 inline constexpr std::size_t kResultFieldCount = 16;
 
-// Years, months, weeks and quarters show two decimals and hold hundredths; the other
+// Years, months, weeks and quarters show two decimals and hold hundredths, and so do the
+// working days, which hold halves when the person has half days; the other
 // number fields hold whole numbers.
 bool HoldsHundredths(ResultField field);
 // The thirteen fields that show a number.

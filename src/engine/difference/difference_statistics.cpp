@@ -24,9 +24,11 @@ void RunDifferenceStatistics(Day start, Day end, const DifferenceInputs& inputs,
     const RangeCounts& counts = lists.Counts();
 
     ShowStep(progress, TextId::ProgressWorkdays);
-    std::int64_t workdays = start <= end ? counts.workdays : -counts.workdays;
+    // In hundredths, since a half day counts half.
+    const std::int64_t halves = counts.WorkdayHalves();
+    std::int64_t workdays = (start <= end ? halves : -halves) * 50;
     if (inputs.subDays != 0) {
-        const std::int64_t sub = CheckedCount(inputs.subDays);
+        const std::int64_t sub = CheckedCount(inputs.subDays) * 100;
         // Days off shorten the span in its own direction.
         workdays = inputs.options.mode == DiffMode::Minus ? workdays + sub : workdays - sub;
     }

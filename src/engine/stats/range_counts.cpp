@@ -1,5 +1,6 @@
 #include "engine/stats/range_counts.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/holidays/holidays_of_year.h"
@@ -48,9 +49,63 @@ void AddHolidays(Day first, Day last, const HolidayPlace& place, WeekdayCounts& 
     AddWholeYearHolidays(firstWhole, lastWhole, place, counts);
 }
 
+// The working days of first..last by the week alone, without the person's own days.
+std::int64_t WeekWorkdays(Day first, Day last, const HolidayPlace& place, WeekdaySet week) {
+    if (last < first) return 0;
+    const DayTally tally = TallyDays(first, last, place);
+    std::int64_t workdays = 0;
+    for (std::size_t i = 0; i < tally.days.size(); ++i) {
+        if (week.Has(static_cast<Weekday>(i))) workdays += tally.days[i] - tally.holidays[i];
+    }
+    return workdays;
+}
+
+// The segments (sorted, disjoint) that meet first..last, each cut to it.
+template <typename Segment, typename DaysOf, typename Visit>
+void ForEachPiece(const std::vector<Segment>& segments, Day first, Day last, DaysOf daysOf,
+                  Visit visit) {
+    auto it = std::lower_bound(segments.begin(), segments.end(), first,
+                               [&](const Segment& s, Day day) { return daysOf(s).last < day; });
+    for (; it != segments.end() && daysOf(*it).first <= last; ++it) {
+        visit(std::max(first, daysOf(*it).first), std::min(last, daysOf(*it).last));
+    }
+}
+
+// The person's own days of first..last: closing and absence days leave the working days,
+// home-office and half days are counted among them.
+void AddPatternDays(Day first, Day last, const HolidayPlace& place, const CountOptions& options,
+                    RangeCounts& counts) {
+    const WorkingPattern* pattern = options.Pattern();
+    if (pattern == nullptr || last < first) return;
+    const WeekdaySet week = WorkingWeek(options);
+    const auto range = [](const DayRange& r) { return r; };
+    const auto segment = [](const NamedSegment& s) { return s.days; };
+    ForEachPiece(pattern->Closing(), first, last, range,
+                 [&](Day a, Day b) { counts.closingDays += WeekWorkdays(a, b, place, week); });
+    ForEachPiece(pattern->Absences(), first, last, segment,
+                 [&](Day a, Day b) { counts.absenceDays += WeekWorkdays(a, b, place, week); });
+    ForEachPiece(pattern->HomeOffice(), first, last, segment,
+                 [&](Day a, Day b) { counts.homeOfficeDays += WeekWorkdays(a, b, place, week); });
+    counts.workdays -= counts.closingDays + counts.absenceDays;
+    int year = 0;
+    YearHolidays holidays;
+    for (const Day d : pattern->HalfDayDatesIn(first, last)) {
+        if (!week.Has(WeekdayOf(d)) || pattern->IsClosing(d) || pattern->AbsenceOn(d) != nullptr)
+            continue;
+        if (YearOf(d) != year) {
+            year = YearOf(d);
+            holidays = HolidaysOfYear(year, place);
+        }
+        const bool holiday = std::any_of(holidays.begin(), holidays.end(),
+                                         [d](const PlaceHoliday& h) { return h.day == d; });
+        if (!holiday) ++counts.halfDays;
+    }
+}
+
+// Working days in halves.
 std::int64_t WorkdaysBetween(Day first, Day last, const HolidayPlace& place,
                              const CountOptions& options) {
-    return CountRange(first, last, place, options).workdays;
+    return CountRange(first, last, place, options).WorkdayHalves();
 }
 
 [[noreturn]] void ThrowOverflow() {
@@ -69,23 +124,26 @@ DayTally TallyDays(Day first, Day last, const HolidayPlace& place) {
 
 RangeCounts CountsOf(const DayTally& tally, const CountOptions& options) {
     RangeCounts counts;
+    const WeekdaySet week = WorkingWeek(options);
+    const WeekdaySet bridgingWeek = BridgingWeek(options);
     for (std::size_t i = 0; i < tally.days.size(); ++i) {
         const auto w = static_cast<Weekday>(i);
         const std::int64_t holidays = tally.holidays[i];
-        if (IsWorkingWeekday(w, options.sixDayWeek)) counts.workdays += tally.days[i] - holidays;
+        if (week.Has(w)) counts.workdays += tally.days[i] - holidays;
         counts.holidayDays += holidays;
         if (IsCountedHolidayWeekday(w, options)) counts.countedHolidays += holidays;
+        counts.bridgingDays += holidays * BridgingDaysOfHoliday(w, bridgingWeek);
     }
     counts.saturdays = tally.days[IndexOf(Weekday::Saturday)];
     counts.sundays = tally.days[IndexOf(Weekday::Sunday)];
-    counts.bridgingDays =
-        tally.holidays[IndexOf(Weekday::Tuesday)] + tally.holidays[IndexOf(Weekday::Thursday)];
     return counts;
 }
 
 RangeCounts CountRange(Day first, Day last, const HolidayPlace& place,
                        const CountOptions& options) {
-    return CountsOf(TallyDays(first, last, place), options);
+    RangeCounts counts = CountsOf(TallyDays(first, last, place), options);
+    AddPatternDays(first, last, place, options, counts);
+    return counts;
 }
 
 Day StepWorkdaysForward(Day start, std::int64_t count, const HolidayPlace& place,
@@ -94,7 +152,7 @@ Day StepWorkdaysForward(Day start, std::int64_t count, const HolidayPlace& place
     if (count == 0) return start;
     // The walk fails on the first working day past the 16-bit count.
     constexpr std::int64_t kLimit = std::numeric_limits<std::int16_t>::max();
-    const std::int64_t wanted = count < 0 || count > kLimit ? kLimit + 1 : count;
+    const std::int64_t wanted = 2 * (count < 0 || count > kLimit ? kLimit + 1 : count);
     if (WorkdaysBetween(start, kMaxDay, place, options) < wanted)
         throw DateRangeError("date out of range");
     Day low = start, high = kMaxDay;  // the wanted working day lies in low..high
@@ -106,7 +164,7 @@ Day StepWorkdaysForward(Day start, std::int64_t count, const HolidayPlace& place
             low = middle + 1;
         }
     }
-    if (wanted > kLimit) ThrowOverflow();
+    if (wanted > 2 * kLimit) ThrowOverflow();
     return low;
 }
 
@@ -117,7 +175,7 @@ Day StepWorkdaysBackward(Day start, std::int64_t negCount, const HolidayPlace& p
     // Backwards the count may reach -32768 before it fails.
     constexpr std::int64_t kLimit =
         -static_cast<std::int64_t>(std::numeric_limits<std::int16_t>::min());
-    const std::int64_t wanted = negCount > 0 || -negCount > kLimit ? kLimit + 1 : -negCount;
+    const std::int64_t wanted = 2 * (negCount > 0 || -negCount > kLimit ? kLimit + 1 : -negCount);
     if (WorkdaysBetween(kMinDay, start, place, options) < wanted)
         throw DateRangeError("date out of range");
     Day low = kMinDay, high = start;
@@ -129,7 +187,7 @@ Day StepWorkdaysBackward(Day start, std::int64_t negCount, const HolidayPlace& p
             high = middle - 1;
         }
     }
-    if (wanted > kLimit) ThrowOverflow();
+    if (wanted > 2 * kLimit) ThrowOverflow();
     return low;
 }
 
