@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/holidayviews/calendar_marks.h"
 
@@ -101,6 +102,134 @@ TEST(HolidayviewsCalendarMarks, MarksAndToolTipLines) {
         ASSERT_NE(it, marks.end());
         EXPECT_EQ(it->kind, c.kind);
         EXPECT_EQ(it->lines, c.lines);
+    }
+}
+
+// A person's own pattern in Bayern: Monday to Thursday, 24.12. and 30.12.2026 half days,
+// closed 28.12.–31.12.2026, on leave 10.–21.08.2026 and on the bridging day 05.01.2026,
+// at home on 03.06.2026.
+WorkingPattern PatternOf2026(std::optional<WeekdaySet> week) {
+    WorkingPatternParts parts;
+    parts.week = week;
+    parts.recurringHalfDays = {{12, 24}};
+    parts.halfDays = {ParseDateOrThrow("30.12.2026")};
+    parts.closing = {{ParseDateOrThrow("28.12.2026"), ParseDateOrThrow("31.12.2026")}};
+    parts.absences = {{{ParseDateOrThrow("10.08.2026"), ParseDateOrThrow("21.08.2026")}, "Urlaub"},
+                      {{ParseDateOrThrow("05.01.2026"), ParseDateOrThrow("05.01.2026")}, ""}};
+    parts.homeOffice = {
+        {{ParseDateOrThrow("03.06.2026"), ParseDateOrThrow("03.06.2026")}, "Team Nord"}};
+    return WorkingPattern(std::move(parts));
+}
+
+constexpr WeekdaySet kMondayToThursday = WeekdaySet::FromBits(0x1E);
+
+struct PatternCase {
+    const char* name;
+    const char* day;
+    DayMarkKind kind;
+    std::vector<std::string> lines;
+};
+
+const PatternCase kPatternCases[] = {
+    {"a recurring half day",
+     "24.12.2026",
+     DayMarkKind::HalfDay,
+     {"Heiligabend", "Halber Arbeitstag"}},
+    // 30.12. is given as a half day but the company is closed.
+    {"closing outranks a half day", "30.12.2026", DayMarkKind::Closing, {"Betriebsruhe"}},
+    {"an absence with its name", "11.08.2026", DayMarkKind::Absence, {"Abwesend: Urlaub"}},
+    {"an absence over the person's day off",
+     "14.08.2026",
+     DayMarkKind::Absence,
+     {"Abwesend: Urlaub", "Arbeitsfreier Tag"}},
+    {"an absence over the weekend", "16.08.2026", DayMarkKind::Absence, {"Abwesend: Urlaub"}},
+    {"an absence on a bridging day, without a name",
+     "05.01.2026",
+     DayMarkKind::Absence,
+     {"Brückentag vor Heiligen drei Könige (06.01.2026)", "Abwesend"}},
+    {"home office", "03.06.2026", DayMarkKind::HomeOffice, {"Homeoffice: Team Nord"}},
+    // Christi Himmelfahrt on a Thursday: the Friday is off already, no bridging day.
+    {"the week's day off after a Thursday holiday",
+     "15.05.2026",
+     DayMarkKind::Catalogue,
+     {"Eisheiligen: kalte Sophie", "Arbeitsfreier Tag"}},
+    {"a Friday off", "22.05.2026", DayMarkKind::OffWeekday, {"Arbeitsfreier Tag"}},
+    {"a Saturday off needs no line", "23.05.2026", DayMarkKind::OffWeekday, {}},
+    // A Friday: the holiday falls on the person's day off.
+    {"a holiday stays the strongest",
+     "25.12.2026",
+     DayMarkKind::Statutory,
+     {"1. Weihnachtstag", "gesetzlicher Feiertag in Bayern", "Arbeitsfreier Tag"}},
+};
+
+TEST(HolidayviewsCalendarMarks, MarksOfThePersonsPattern) {
+    const WorkingPattern pattern = PatternOf2026(kMondayToThursday);
+    const auto marks = CalendarMarksOfYear(2026, HolidayPlace(StateId::Bayern), "Bayern",
+                                           Language::German, &pattern);
+    for (const PatternCase& c : kPatternCases) {
+        SCOPED_TRACE(c.name);
+        const Day day = ParseDateOrThrow(c.day);
+        const auto it = std::find_if(marks.begin(), marks.end(),
+                                     [day](const DayMark& m) { return m.day == day; });
+        ASSERT_NE(it, marks.end());
+        EXPECT_EQ(it->kind, c.kind);
+        EXPECT_EQ(it->lines, c.lines);
+    }
+    // Days the pattern leaves alone keep no mark.
+    EXPECT_TRUE(std::none_of(marks.begin(), marks.end(), [](const DayMark& m) {
+        return m.day == ParseDateOrThrow("10.06.2026");
+    }));
+}
+
+TEST(HolidayviewsCalendarMarks, BridgingDaysFollowThePersonsWeek) {
+    // Neujahr 2025 is a Wednesday: in Monday to Thursday the Thursday after it lies between
+    // the holiday and the days off.
+    WorkingPatternParts parts;
+    parts.week = kMondayToThursday;
+    const WorkingPattern pattern(std::move(parts));
+    const auto marks = CalendarMarksOfYear(2025, HolidayPlace(StateId::Bayern), "Bayern",
+                                           Language::German, &pattern);
+    const auto find = [&](const char* date) {
+        const Day day = ParseDateOrThrow(date);
+        const auto it = std::find_if(marks.begin(), marks.end(),
+                                     [day](const DayMark& m) { return m.day == day; });
+        return it == marks.end() ? nullptr : &*it;
+    };
+    const DayMark* thursday = find("02.01.2025");
+    ASSERT_NE(thursday, nullptr);
+    EXPECT_EQ(thursday->kind, DayMarkKind::Bridging);
+    EXPECT_EQ(thursday->lines, std::vector<std::string>{"Brückentag nach Neujahr (01.01.2025)"});
+    // Christi Himmelfahrt, Thursday 29.05.2025: its Friday is the person's day off.
+    const DayMark* friday = find("30.05.2025");
+    ASSERT_NE(friday, nullptr);
+    EXPECT_EQ(friday->kind, DayMarkKind::OffWeekday);
+    EXPECT_EQ(friday->lines, std::vector<std::string>{"Arbeitsfreier Tag"});
+}
+
+TEST(HolidayviewsCalendarMarks, APatternWithoutItsOwnWeekKeepsTheWeekends) {
+    const WorkingPattern pattern = PatternOf2026(std::nullopt);
+    const auto withPattern = CalendarMarksOfYear(2026, HolidayPlace(StateId::Bayern), "Bayern",
+                                                 Language::German, &pattern);
+    const auto without =
+        CalendarMarksOfYear(2026, HolidayPlace(StateId::Bayern), "Bayern", Language::German);
+    for (const DayMark& mark : withPattern) {
+        EXPECT_NE(mark.kind, DayMarkKind::OffWeekday) << ShortDate(mark.day);
+    }
+    // The bridging day after Christi Himmelfahrt is one again.
+    const Day friday = ParseDateOrThrow("15.05.2026");
+    const auto it = std::find_if(withPattern.begin(), withPattern.end(),
+                                 [friday](const DayMark& m) { return m.day == friday; });
+    ASSERT_NE(it, withPattern.end());
+    EXPECT_EQ(it->kind, DayMarkKind::Bridging);
+    // An empty pattern marks what no pattern marks.
+    const WorkingPattern empty{WorkingPatternParts{}};
+    const auto withEmpty = CalendarMarksOfYear(2026, HolidayPlace(StateId::Bayern), "Bayern",
+                                               Language::German, &empty);
+    ASSERT_EQ(withEmpty.size(), without.size());
+    for (std::size_t i = 0; i < without.size(); ++i) {
+        EXPECT_EQ(withEmpty[i].day, without[i].day);
+        EXPECT_EQ(withEmpty[i].kind, without[i].kind);
+        EXPECT_EQ(withEmpty[i].lines, without[i].lines);
     }
 }
 

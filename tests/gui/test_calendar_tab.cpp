@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include "gui/app/calendar_tab.h"
 #include "gui/app/frm_main.h"
 #include "gui/app/range_calendar.h"
+#include "gui/app/range_calendar_accessible.h"
 #include "gui/common/app_context.h"
 
 using namespace qw::gui;
@@ -44,6 +46,26 @@ struct CalendarWindow {
     }
     QString SelectionText() const { return selected->toPlainText(); }
 };
+
+// Monday to Thursday, a half day on 21.12.2006, closed 27.–29.12.2006, on leave 11.–15.12.2006
+// and at home on 06.12.2006.
+std::shared_ptr<const qw::WorkingPattern> PatternOfDecember2006() {
+    qw::WorkingPatternParts parts;
+    parts.week = qw::WeekdaySet::FromBits(0x1E);
+    parts.halfDays = {D("21.12.2006")};
+    parts.closing = {{D("27.12.2006"), D("29.12.2006")}};
+    parts.absences = {{{D("11.12.2006"), D("15.12.2006")}, "Urlaub"}};
+    parts.homeOffice = {{{D("06.12.2006"), D("06.12.2006")}, "Homeoffice"}};
+    return std::make_shared<const qw::WorkingPattern>(std::move(parts));
+}
+
+// What a screen reader hears for a day in view.
+QString CellName(RangeCalendar* calendar, qw::Day day) {
+    auto* table =
+        dynamic_cast<RangeCalendarAccessible*>(QAccessible::queryAccessibleInterface(calendar));
+    QAccessibleInterface* cell = table != nullptr ? table->cellOf(day) : nullptr;
+    return cell != nullptr ? cell->text(QAccessible::Name) : QString();
+}
 
 void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos, Qt::MouseButtons buttons) {
     QMouseEvent event(type, pos, widget->mapToGlobal(pos), Qt::LeftButton, buttons, Qt::NoModifier);
@@ -195,6 +217,55 @@ class TestCalendarTab : public QObject {
         QCOMPARE(w.SelectionText(), QStringLiteral("Dienstag, 26. Dezember 2006 (26.12.2006)"));
         QVERIFY(!w.window.calendarTab()->ShowRange(D("01.01.1990"), D("01.01.2006")));
         QCOMPARE(w.calendar->value(), D("01.01.1990"));
+    }
+
+    void thePersonsPatternIsMarkedWithItsLegend() {
+        CalendarWindow w;
+        CalendarTab* tab = w.window.calendarTab();
+        HolidayChoice choice{qw::StateId::Bayern, QStringLiteral("Bayern"), nullptr};
+        tab->SetHolidayChoice(choice);
+        const char* const patternLegend[] = {"lblLegendDayOff", "lblLegendHalfDay",
+                                             "lblLegendClosing", "lblLegendAbsence",
+                                             "lblLegendHomeOffice"};
+        for (const char* name : patternLegend) {
+            QVERIFY2(!w.window.findChild<QLabel*>(QLatin1String(name))->isVisible(), name);
+        }
+        QCOMPARE(w.calendar->markOn(D("22.12.2006")), std::nullopt);
+
+        choice.pattern = PatternOfDecember2006();
+        tab->SetHolidayChoice(choice);
+        for (const char* name : patternLegend) {
+            QVERIFY2(w.window.findChild<QLabel*>(QLatin1String(name))->isVisible(), name);
+        }
+        QCOMPARE(w.window.findChild<QLabel*>(QStringLiteral("lblLegendClosing"))->text(),
+                 QStringLiteral("Betriebsruhe"));
+        QCOMPARE(w.calendar->markOn(D("21.12.2006")), CalendarMark::HalfDay);
+        QCOMPARE(w.calendar->markOn(D("22.12.2006")), CalendarMark::DayOff);
+        QCOMPARE(w.calendar->markOn(D("28.12.2006")), CalendarMark::Closing);
+        QCOMPARE(w.calendar->markOn(D("12.12.2006")), CalendarMark::Absence);
+        QCOMPARE(w.calendar->markOn(D("06.12.2006")), CalendarMark::HomeOffice);
+        QCOMPARE(w.calendar->markOn(D("25.12.2006")), CalendarMark::Holiday);
+        QCOMPARE(w.calendar->toolTipFor(D("12.12.2006")), QStringLiteral("Abwesend: Urlaub"));
+        QCOMPARE(w.calendar->toolTipFor(D("15.12.2006")),
+                 QStringLiteral("Abwesend: Urlaub\nArbeitsfreier Tag"));
+        // A screen reader hears the same lines after the date.
+        QCOMPARE(CellName(w.calendar, D("28.12.2006")),
+                 QStringLiteral("Donnerstag, 28. Dezember 2006, Betriebsruhe"));
+        QCOMPARE(CellName(w.calendar, D("22.12.2006")),
+                 QStringLiteral("Freitag, 22. Dezember 2006, Arbeitsfreier Tag"));
+
+        // Only what the pattern gives is explained; without it the legend is as before.
+        qw::WorkingPatternParts halfDaysOnly;
+        halfDaysOnly.recurringHalfDays = {{12, 24}};
+        choice.pattern = std::make_shared<const qw::WorkingPattern>(std::move(halfDaysOnly));
+        tab->SetHolidayChoice(choice);
+        QVERIFY(w.window.findChild<QLabel*>(QStringLiteral("lblLegendHalfDay"))->isVisible());
+        QVERIFY(!w.window.findChild<QLabel*>(QStringLiteral("lblLegendDayOff"))->isVisible());
+        QCOMPARE(w.calendar->markOn(D("22.12.2006")), std::nullopt);
+        choice.pattern = nullptr;
+        tab->SetHolidayChoice(choice);
+        QVERIFY(!w.window.findChild<QLabel*>(QStringLiteral("lblLegendHalfDay"))->isVisible());
+        QCOMPARE(w.calendar->toolTipFor(D("15.12.2006")), QString());
     }
 
     void theClockTicksEverySecond() {

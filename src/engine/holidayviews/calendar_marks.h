@@ -1,7 +1,8 @@
 #pragma once
 // What the calendar marks on the days of a year: the statutory holidays of the chosen
 // place, their bridging days, and the other days of the holiday catalogue, each with the
-// lines of its tool tip.
+// lines of its tool tip. With the person's own working pattern also their half days,
+// closing days, absences, home-office days and the days their week leaves off.
 
 #include <string>
 #include <string_view>
@@ -10,23 +11,38 @@
 #include "engine/core/date.h"
 #include "engine/core/text_catalogue.h"
 #include "engine/holidays/holiday_place.h"
+#include "engine/stats/working_pattern.h"
 
 namespace qw {
 
-// The strongest mark of a day decides its look.
-enum class DayMarkKind { Catalogue, Bridging, Statutory };
+// The strongest mark of a day decides its look; the kinds stand weakest first.
+enum class DayMarkKind {
+    OffWeekday,  // a day the person's own week leaves off
+    Catalogue,
+    HomeOffice,
+    HalfDay,
+    Bridging,
+    Absence,
+    Closing,
+    Statutory,
+};
 
 struct DayMark {
     Day day = 0;
     DayMarkKind kind = DayMarkKind::Catalogue;
     // Catalogue names in catalogue order, then "gesetzlicher Feiertag in <entry>" or the
-    // bridging-day line ("Brückentag nach Christi Himmelfahrt (14.05.2026)").
+    // bridging-day line ("Brückentag nach Christi Himmelfahrt (14.05.2026)"), then the
+    // pattern's lines: closing, absence, half day, home office, day off.
     std::vector<std::string> lines;
 };
 
 // The marked days of a year (100..9999) in date order. A bridging day is the working day
-// between a Tuesday or Thursday holiday and the weekend; one that is itself off is not one.
+// between a holiday and the days off: in Monday to Friday the Friday after a Thursday and
+// the Monday before a Tuesday holiday, in the pattern's own week what that week gives; one
+// that is itself a holiday is not one. `pattern` null or empty: holidays and bridging days
+// alone.
 std::vector<DayMark> CalendarMarksOfYear(int year, const HolidayPlace& place,
-                                         std::string_view entryName, Language language);
+                                         std::string_view entryName, Language language,
+                                         const WorkingPattern* pattern = nullptr);
 
 }  // namespace qw

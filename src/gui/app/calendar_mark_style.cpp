@@ -21,6 +21,16 @@ MarkColours ColoursOf(CalendarMark mark) {
             return {QColor(226, 236, 250), QColor(70, 110, 190)};
         case CalendarMark::Leave:
             return {QColor(208, 240, 208), QColor(30, 140, 60)};
+        case CalendarMark::HalfDay:
+            return {QColor(210, 240, 238), QColor(0, 130, 125)};
+        case CalendarMark::Closing:
+            return {QColor(234, 224, 248), QColor(120, 70, 175)};
+        case CalendarMark::Absence:
+            return {QColor(242, 229, 215), QColor(140, 85, 35)};
+        case CalendarMark::HomeOffice:
+            return {QColor(236, 244, 208), QColor(110, 145, 10)};
+        case CalendarMark::DayOff:
+            return {QColor(234, 234, 234), QColor()};
     }
     return {};
 }
@@ -44,6 +54,8 @@ void PaintMarkBackground(QPainter& painter, const QRectF& cell, CalendarMark mar
 }
 
 void PaintMarkCorner(QPainter& painter, const QRectF& cell, CalendarMark mark, bool onSelection) {
+    // Days off fill whole columns: a corner on each would crowd the month.
+    if (mark == CalendarMark::DayOff) return;
     const qreal size = std::max<qreal>(5, cell.height() / 3);
     const QPointF topRight = cell.topRight() + QPointF(-1.5, 2);
     QPainterPath path;

@@ -1,6 +1,8 @@
 #pragma once
 // How the calendar marks a day: a quiet tint of the cell and a small coloured corner that
-// stays readable on the selection colour. The legend draws its swatches the same way.
+// stays readable on the selection colour. The legend draws its swatches the same way. The
+// days the person's own week leaves off are tinted grey like a quiet weekend, without a
+// corner; the pattern's other marks keep away from red, which says "not counted".
 
 #include <QColor>
 #include <QPixmap>
@@ -10,7 +12,18 @@ class QRectF;
 
 namespace qw::gui {
 
-enum class CalendarMark { Holiday, Bridging, Catalogue, Leave };
+enum class CalendarMark {
+    Holiday,
+    Bridging,
+    Catalogue,
+    Leave,
+    // The person's own working pattern.
+    HalfDay,
+    Closing,
+    Absence,
+    HomeOffice,
+    DayOff,
+};
 
 // The tint behind an unselected day.
 QColor MarkTint(CalendarMark mark);

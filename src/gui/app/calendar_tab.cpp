@@ -24,21 +24,69 @@ namespace {
 
 constexpr int kClockIntervalMs = 1000;
 
-// A legend entry in a cell of the legend grid: the swatch and its caption, which is returned
-// (named for tests and captions).
-QLabel* AddLegendEntry(QGridLayout* grid, int row, int column, QWidget* parent, CalendarMark mark,
-                       const char* name, QLabel** swatchOut = nullptr) {
-    auto* swatch = new QLabel(parent);
+// A legend entry: the swatch and its caption (named for tests and captions) in a box of its
+// own, so that it can be placed anew and hidden as one.
+QWidget* MakeLegendBox(QWidget* parent, CalendarMark mark, const char* name, QLabel** captionOut,
+                       QLabel** swatchOut = nullptr) {
+    auto* box = new QWidget(parent);
+    auto* swatch = new QLabel(box);
     const int size = swatch->fontMetrics().height();
     swatch->setPixmap(MarkSwatch(mark, size));
-    auto* caption = new QLabel(parent);
+    auto* caption = new QLabel(box);
     caption->setObjectName(QString::fromLatin1(name));
-    auto* entry = new QHBoxLayout;
-    entry->addWidget(swatch);
-    entry->addWidget(caption, 1);
-    grid->addLayout(entry, row, column);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(size / 2);
+    layout->addWidget(swatch);
+    layout->addWidget(caption, 1);
+    *captionOut = caption;
     if (swatchOut != nullptr) *swatchOut = swatch;
+    return box;
+}
+
+// A legend entry in a cell of the legend grid; returns its caption.
+QLabel* AddLegendEntry(QGridLayout* grid, int row, int column, QWidget* parent, CalendarMark mark,
+                       const char* name, QLabel** swatchOut = nullptr) {
+    QLabel* caption = nullptr;
+    grid->addWidget(MakeLegendBox(parent, mark, name, &caption, swatchOut), row, column);
     return caption;
+}
+
+// The texts of the pattern's legend entries.
+TextId LegendText(CalendarMark mark) {
+    switch (mark) {
+        case CalendarMark::HalfDay:
+            return TextId::MarkHalfDay;
+        case CalendarMark::Closing:
+            return TextId::MarkClosing;
+        case CalendarMark::Absence:
+            return TextId::LegendAbsence;
+        case CalendarMark::HomeOffice:
+            return TextId::MarkHomeOffice;
+        default:
+            break;
+    }
+    return TextId::MarkDayOff;
+}
+
+// Whether the pattern gives days that the mark stands for.
+bool PatternGives(const WorkingPattern& pattern, CalendarMark mark) {
+    const WorkingPatternParts& parts = pattern.Parts();
+    switch (mark) {
+        case CalendarMark::DayOff:
+            return parts.week.has_value();
+        case CalendarMark::HalfDay:
+            return !parts.halfDays.empty() || !parts.recurringHalfDays.empty();
+        case CalendarMark::Closing:
+            return !pattern.Closing().empty();
+        case CalendarMark::Absence:
+            return !pattern.Absences().empty();
+        case CalendarMark::HomeOffice:
+            return !pattern.HomeOffice().empty();
+        default:
+            break;
+    }
+    return false;
 }
 
 void MakeBold(QWidget* field) {
@@ -116,10 +164,28 @@ CalendarTab::CalendarTab(SaveDialogMemory& saveMemory, QWidget* parent)
     legend->addStretch(1);
     legend->addWidget(cmdPlanLeave, 0, Qt::AlignVCenter);
 
+    // The pattern's marks below, in rows of three: the tab is narrow, and they come and go.
+    static constexpr std::pair<CalendarMark, const char*> kPatternMarks[] = {
+        {CalendarMark::DayOff, "lblLegendDayOff"},
+        {CalendarMark::HalfDay, "lblLegendHalfDay"},
+        {CalendarMark::Closing, "lblLegendClosing"},
+        {CalendarMark::Absence, "lblLegendAbsence"},
+        {CalendarMark::HomeOffice, "lblLegendHomeOffice"},
+    };
+    patternLegendGrid_ = new QGridLayout;
+    patternLegendGrid_->setHorizontalSpacing(fontMetrics().height());
+    for (std::size_t i = 0; i < patternLegend_.size(); ++i) {
+        LegendEntry& entry = patternLegend_[i];
+        entry.mark = kPatternMarks[i].first;
+        entry.box = MakeLegendBox(this, entry.mark, kPatternMarks[i].second, &entry.caption);
+        entry.box->hide();
+    }
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(MonthView1, 1);
     layout->addLayout(legend);
+    layout->addLayout(patternLegendGrid_);
     layout->addLayout(fields);
 
     connect(MonthView1, &RangeCalendar::selectionChanged, this,
@@ -146,6 +212,8 @@ void CalendarTab::ApplyCaptions() {
     lblLegendBridging->setText(T(TextId::LegendBridgingDay));
     lblLegendCatalogue->setText(T(TextId::LegendOtherDay));
     lblLegendLeave->setText(T(TextId::LegendLeaveDay));
+    for (const LegendEntry& entry : patternLegend_)
+        entry.caption->setText(T(LegendText(entry.mark)));
     cmdPlanLeave->setText(T(TextId::PlanLeave));
     cmdPlanLeave->setToolTip(T(TextId::PlanLeaveToolTip));
     if (planner_ != nullptr) planner_->ApplyCaptions();
@@ -154,10 +222,27 @@ void CalendarTab::ApplyCaptions() {
 
 void CalendarTab::SetHolidayChoice(const HolidayChoice& choice) {
     choice_ = choice;
+    // The source holds its own share of the pattern.
     MonthView1->setMarksSource([choice](int year) {
-        return CalendarMarksOfYear(year, choice.place, S(choice.entryName), AppLanguage());
+        return CalendarMarksOfYear(year, choice.place, S(choice.entryName), AppLanguage(),
+                                   choice.pattern.get());
     });
+    ShowPatternLegend();
     if (planner_ != nullptr) planner_->SetHolidayChoice(choice);
+}
+
+void CalendarTab::ShowPatternLegend() {
+    const WorkingPattern* pattern = choice_.pattern.get();
+    constexpr int kColumns = 3;
+    int shown = 0;
+    for (const LegendEntry& entry : patternLegend_) {
+        patternLegendGrid_->removeWidget(entry.box);
+        const bool given = pattern != nullptr && PatternGives(*pattern, entry.mark);
+        entry.box->setVisible(given);
+        if (!given) continue;
+        patternLegendGrid_->addWidget(entry.box, shown / kColumns, shown % kColumns);
+        ++shown;
+    }
 }
 
 FrmLeavePlanner* CalendarTab::LeavePlannerWindow() {

@@ -3,13 +3,16 @@
 // clock, and a double click that asks for a date on the date-information tab.
 
 #include <QWidget>
+#include <array>
 #include <optional>
 
 #include "engine/core/date.h"
 #include "engine/planner/leave_plan.h"
+#include "gui/app/calendar_mark_style.h"
 #include "gui/common/holiday_choice.h"
 #include "gui/common/text_file_saver.h"
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -62,6 +65,9 @@ class CalendarTab : public QWidget {
     void OnClockTick();
     void OnDayDoubleClicked(qw::Day day);
     void ShowLeaveDays(std::vector<qw::Day> days);
+    // The legend of the pattern's marks: an entry for each kind of day the pattern gives,
+    // none without one.
+    void ShowPatternLegend();
 
     SaveDialogMemory& saveMemory_;
     QLabel* lblNoticeCalendar = nullptr;
@@ -77,6 +83,14 @@ class CalendarTab : public QWidget {
     QLabel* lblLegendCatalogue = nullptr;
     QLabel* lblLegendLeave = nullptr;
     QLabel* imgLegendLeave = nullptr;
+    // A swatch and its caption, shown and hidden together.
+    struct LegendEntry {
+        CalendarMark mark;
+        QWidget* box = nullptr;
+        QLabel* caption = nullptr;
+    };
+    std::array<LegendEntry, 5> patternLegend_{};
+    QGridLayout* patternLegendGrid_ = nullptr;
     QPushButton* cmdPlanLeave = nullptr;
     FrmLeavePlanner* planner_ = nullptr;
     HolidayChoice choice_;

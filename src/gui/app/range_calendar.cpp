@@ -128,8 +128,18 @@ std::optional<CalendarMark> RangeCalendar::markOn(Day day) const {
     switch (mark->kind) {
         case DayMarkKind::Statutory:
             return CalendarMark::Holiday;
+        case DayMarkKind::Closing:
+            return CalendarMark::Closing;
+        case DayMarkKind::Absence:
+            return CalendarMark::Absence;
         case DayMarkKind::Bridging:
             return CalendarMark::Bridging;
+        case DayMarkKind::HalfDay:
+            return CalendarMark::HalfDay;
+        case DayMarkKind::HomeOffice:
+            return CalendarMark::HomeOffice;
+        case DayMarkKind::OffWeekday:
+            return CalendarMark::DayOff;
         case DayMarkKind::Catalogue:
             break;
     }
