@@ -4,6 +4,8 @@
 // numpy's busday_count (numpy_workdays_peer.py).
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "engine/stats/range_counts.h"
 #include "oracle/day_walk.h"
 
@@ -59,5 +61,42 @@ void BM_WalkWorkdaysWholeRangeBayern(benchmark::State& state) {
     state.counters["count"] = count;
 }
 BENCHMARK(BM_WalkWorkdaysWholeRangeBayern)->Unit(benchmark::kMillisecond);
+
+// The person's own week: four days, two recurring half days and a closing range. Recurring
+// half days are looked at in every year of the range.
+const qw::CountOptions& PersonalWeek() {
+    static const qw::CountOptions options = [] {
+        qw::CountOptions o;
+        qw::WorkingPatternParts parts;
+        parts.week = qw::WeekdaySet::FromBits(0x1E);  // Monday to Thursday
+        parts.recurringHalfDays = {{12, 24}, {12, 31}};
+        parts.closing = {{qw::DayFromYmd(qw::Year{2026}, qw::Month::December, 28),
+                          qw::DayFromYmd(qw::Year{2026}, qw::Month::December, 30)}};
+        o.pattern = std::make_shared<const qw::WorkingPattern>(std::move(parts));
+        return o;
+    }();
+    return options;
+}
+
+void BM_CountRangeWholeRangePersonalWeek(benchmark::State& state) {
+    qw::RangeCounts counts;
+    for (auto _ : state) {
+        counts = qw::CountRange(qw::kMinDay, qw::kMaxDay, kBayern, PersonalWeek());
+        benchmark::DoNotOptimize(counts);
+    }
+    state.counters["halves"] = static_cast<double>(counts.WorkdayHalves());
+}
+BENCHMARK(BM_CountRangeWholeRangePersonalWeek)->Unit(benchmark::kMicrosecond);
+
+void BM_CountRangeOneYearPersonalWeek(benchmark::State& state) {
+    qw::RangeCounts counts;
+    for (auto _ : state) {
+        counts = qw::CountRange(qw::DayFromYmd(qw::Year{2026}, qw::Month::January, 1),
+                                qw::DayFromYmd(qw::Year{2026}, qw::Month::December, 31), kBayern,
+                                PersonalWeek());
+        benchmark::DoNotOptimize(counts);
+    }
+}
+BENCHMARK(BM_CountRangeOneYearPersonalWeek)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/difference/overview_column_texts.h"
 
+#include <algorithm>
+
 #include "engine/holidays/holidays_of_year.h"
 #include "engine/stats/count_options.h"
 
@@ -12,7 +14,11 @@ constexpr int kSampleYear = 8888;
 bool ListHoldsWeekday(const OverviewLists& lists, OverviewList list, Weekday weekday) {
     switch (list) {
         case OverviewList::Workdays:
-            return IsWorkingWeekday(weekday, lists.Options().sixDayWeek);
+        case OverviewList::HalfDays:
+        case OverviewList::ClosingDays:
+        case OverviewList::Absences:
+        case OverviewList::HomeOffice:
+            return WorkingWeek(lists.Options()).Has(weekday);
         case OverviewList::Saturdays:
             return weekday == Weekday::Saturday;
         case OverviewList::Sundays:
@@ -20,6 +26,8 @@ bool ListHoldsWeekday(const OverviewLists& lists, OverviewList list, Weekday wee
         case OverviewList::Holidays:
             return true;
         case OverviewList::BridgingDays:
+            if (HasPersonalPattern(lists.Options()))
+                return WorkingWeek(lists.Options()).Has(weekday);
             return weekday == Weekday::Monday || weekday == Weekday::Friday;
     }
     return true;
@@ -40,6 +48,18 @@ std::vector<std::string> PossibleColumnTexts(const OverviewLists& lists, Overvie
                 row.day = DayFromYmd(Year{kSampleYear}, Month{month}, day);
                 if (!ListHoldsWeekday(lists, list, WeekdayOf(row.day))) continue;
                 texts.push_back(lists.RowCells(list, row)[static_cast<std::size_t>(column)]);
+            }
+        }
+        return texts;
+    }
+    if (list == OverviewList::Absences || list == OverviewList::HomeOffice) {
+        // The events' names; each name once.
+        const WorkingPattern* pattern = lists.Options().Pattern();
+        if (pattern == nullptr) return texts;
+        for (const NamedSegment& s :
+             list == OverviewList::Absences ? pattern->Absences() : pattern->HomeOffice()) {
+            if (std::find(texts.begin(), texts.end(), s.name) == texts.end()) {
+                texts.push_back(s.name);
             }
         }
         return texts;

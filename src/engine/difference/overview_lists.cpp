@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/civil_day.h"
+#include "engine/stats/day_kinds.h"
 
 namespace qw {
 namespace {
@@ -31,6 +32,14 @@ std::size_t OverviewRowCount(const RangeCounts& counts, OverviewList list) {
             return static_cast<std::size_t>(counts.holidayDays);
         case OverviewList::BridgingDays:
             return static_cast<std::size_t>(counts.bridgingDays);
+        case OverviewList::HalfDays:
+            return static_cast<std::size_t>(counts.halfDays);
+        case OverviewList::ClosingDays:
+            return static_cast<std::size_t>(counts.closingDays);
+        case OverviewList::Absences:
+            return static_cast<std::size_t>(counts.absenceDays);
+        case OverviewList::HomeOffice:
+            return static_cast<std::size_t>(counts.homeOfficeDays);
     }
     return 0;
 }
@@ -76,6 +85,11 @@ void OverviewLists::AppendYearRows(OverviewList list, int year,
         }
         return;
     }
+    if (HasPattern() && (list == OverviewList::Workdays || IsPatternList(list))) {
+        AppendPatternRows(list, from, to, out);
+        return;
+    }
+    if (IsPatternList(list)) return;
     const YearHolidays holidays = HolidaysOfYear(year, place_);
     if (list == OverviewList::Workdays) {
         const PlaceHoliday* next = holidays.begin();
@@ -88,17 +102,56 @@ void OverviewLists::AppendYearRows(OverviewList list, int year,
         }
         return;
     }
+    const WeekdaySet bridgingWeek = BridgingWeek(options_);
     for (const PlaceHoliday& h : holidays) {
         if (h.day < from || h.day > to) continue;
         const Weekday w = WeekdayOf(h.day);
         if (list == OverviewList::Holidays) {
             out.push_back({h.day, h.row, IsCountedHolidayWeekday(w, options_)});
-        } else if (w == Weekday::Thursday) {
-            out.push_back({h.day + 1, h.row, true, h.day, true});
-        } else if (w == Weekday::Tuesday) {
-            out.push_back({h.day - 1, h.row, true, h.day, false});
+            continue;
         }
+        if (BridgesBefore(w, bridgingWeek)) out.push_back({h.day - 1, h.row, true, h.day, false});
+        if (BridgesAfter(w, bridgingWeek)) out.push_back({h.day + 1, h.row, true, h.day, true});
     }
+}
+
+void OverviewLists::AppendPatternRows(OverviewList list, Day from, Day to,
+                                      std::vector<OverviewRow>& out) const {
+    const WorkingPattern& pattern = *options_.Pattern();
+    const std::vector<DayKind> kinds = DayKindsOf(from, to, place_, options_);
+    for (Day d = from; d <= to; ++d) {
+        const DayKind kind = kinds[static_cast<std::size_t>(d - from)];
+        bool wanted = false;
+        switch (list) {
+            case OverviewList::Workdays:
+                wanted = IsWorking(kind);
+                break;
+            case OverviewList::HalfDays:
+                wanted = kind == DayKind::HalfDay;
+                break;
+            case OverviewList::ClosingDays:
+                wanted = kind == DayKind::Closing;
+                break;
+            case OverviewList::Absences:
+                wanted = kind == DayKind::Absence;
+                break;
+            case OverviewList::HomeOffice:
+                wanted = IsWorking(kind) && pattern.HomeOfficeOn(d) != nullptr;
+                break;
+            default:
+                break;
+        }
+        if (wanted) out.push_back({d});
+    }
+}
+
+std::string_view OverviewLists::EventNames(OverviewList list, Day day) const {
+    const WorkingPattern* pattern = options_.Pattern();
+    if (pattern == nullptr) return {};
+    const NamedSegment* segment = list == OverviewList::Absences     ? pattern->AbsenceOn(day)
+                                  : list == OverviewList::HomeOffice ? pattern->HomeOfficeOn(day)
+                                                                     : nullptr;
+    return segment == nullptr ? std::string_view{} : std::string_view(segment->name);
 }
 
 OverviewLists::RowBlock OverviewLists::BlockAround(OverviewList list, std::size_t row) const {
@@ -159,6 +212,9 @@ void OverviewLists::AppendRowText(OverviewList list, const OverviewRow& row, std
         AppendBridgingText(out, row, language_);
         out += '\t';
         out += stateName_;
+    } else if (list == OverviewList::Absences || list == OverviewList::HomeOffice) {
+        out += '\t';
+        out += EventNames(list, row.day);
     }
 }
 
@@ -172,6 +228,8 @@ std::vector<std::string> OverviewLists::RowCells(OverviewList list, const Overvi
         AppendBridgingText(text, row, language_);
         cells.push_back(std::move(text));
         cells.push_back(stateName_);
+    } else if (list == OverviewList::Absences || list == OverviewList::HomeOffice) {
+        cells.emplace_back(EventNames(list, row.day));
     }
     return cells;
 }

@@ -19,15 +19,32 @@
 
 namespace qw {
 
-enum class OverviewList { Workdays = 0, Saturdays, Sundays, Holidays, BridgingDays };
-inline constexpr std::size_t kOverviewListCount = 5;
+// The first five lists are always there; the last four hold the person's own days and are
+// shown only while a working pattern is set (HasPattern).
+enum class OverviewList {
+    Workdays = 0,
+    Saturdays,
+    Sundays,
+    Holidays,
+    BridgingDays,
+    HalfDays,     // working days that count half
+    ClosingDays,  // working days the company is closed
+    Absences,     // working days of the person's own absences, named by their events
+    HomeOffice,   // working days at home, named by their events
+};
+inline constexpr std::size_t kOverviewListCount = 9;
+inline constexpr std::size_t kStandardOverviewListCount = 5;
+constexpr bool IsPatternList(OverviewList list) {
+    return static_cast<std::size_t>(list) >= kStandardOverviewListCount;
+}
 
 struct OverviewRow {
     Day day = 0;
     HolidayRowRef holidayRow{};  // holidays and bridging days: the row that names the holiday
     bool counted = true;         // holidays: false for a red row (not counted)
     Day holiday = 0;             // bridging days: the holiday next to it
-    bool after = false;          // bridging days: the Friday after a Thursday holiday
+    bool after = false;          // bridging days: the day after the holiday (the Friday
+                                 // after a Thursday)
 };
 
 class OverviewLists {
@@ -53,6 +70,8 @@ class OverviewLists {
     const RangeCounts& Counts() const { return counts_; }
     const HolidayPlace& Place() const { return place_; }
     const CountOptions& Options() const { return options_; }
+    // A working pattern of the person's own is set: the last four lists are shown.
+    bool HasPattern() const { return options_.Pattern() != nullptr; }
 
     OverviewRow Row(OverviewList list, std::size_t row) const;
     // The year's rows around `row`: a view showing rows near each other keeps one block
@@ -62,8 +81,9 @@ class OverviewLists {
     void ForEachBlock(OverviewList list,
                       const std::function<void(const std::vector<OverviewRow>&)>& visit) const;
 
-    // The cells of one row: 2 for working days, Saturdays and Sundays; 4 for holidays and
-    // bridging days (date, long date, name/text, state).
+    // The cells of one row: 2 for working days, Saturdays, Sundays, half days and closing
+    // days; 3 for absences and home-office days (date, long date, the events' names); 4 for
+    // holidays and bridging days (date, long date, name/text, state).
     std::vector<std::string> RowCells(OverviewList list, std::size_t row) const;
     std::vector<std::string> RowCells(OverviewList list, const OverviewRow& row) const;
     // Holiday rows not counted by the calculation are shown red.
@@ -81,6 +101,11 @@ class OverviewLists {
     // The list's rows from the range's start through the end of `year`.
     std::size_t RowsThrough(OverviewList list, int year) const;
     void AppendYearRows(OverviewList list, int year, std::vector<OverviewRow>& out) const;
+    // The rows of from..to of a list that the working pattern decides.
+    void AppendPatternRows(OverviewList list, Day from, Day to,
+                           std::vector<OverviewRow>& out) const;
+    // The names of the events behind an absence or home-office day.
+    std::string_view EventNames(OverviewList list, Day day) const;
 
     std::string stateName_;
     Language language_ = Language::German;

@@ -1,5 +1,7 @@
 #include "engine/difference/overview_text.h"
 
+#include <utility>
+
 #include "engine/core/windows1252.h"
 #include "engine/difference/difference_report.h"
 
@@ -94,6 +96,19 @@ void WriteOverviewText(const OverviewLists& lists, std::string_view startPickerT
     }
     heading(TextId::BridgingDays, false);
     WriteRows(writer, lists, OverviewList::BridgingDays, false, eol, progress);
+    if (lists.HasPattern()) {
+        // The person's own days follow; without a pattern the text stays as it always was.
+        constexpr std::pair<OverviewList, TextId> kPatternLists[] = {
+            {OverviewList::HalfDays, TextId::OverviewHalfDays},
+            {OverviewList::ClosingDays, TextId::OverviewClosingDays},
+            {OverviewList::Absences, TextId::OverviewAbsences},
+            {OverviewList::HomeOffice, TextId::OverviewHomeOffice},
+        };
+        for (const auto& [list, title] : kPatternLists) {
+            heading(title, false);
+            WriteRows(writer, lists, list, false, eol, progress);
+        }
+    }
     writer.Flush();
 }
 
@@ -125,7 +140,7 @@ std::string OverviewRowCopyText(const OverviewLists& lists, OverviewList list, s
     if (list == OverviewList::BridgingDays) return {};
     const auto cells = lists.RowCells(list, row);
     std::string text = cells[0] + '\t' + cells[1];
-    if (list == OverviewList::Holidays) text += '\t' + cells[2];
+    if (list == OverviewList::Holidays || cells.size() == 3) text += '\t' + cells[2];
     return text + "\r\n";
 }
 

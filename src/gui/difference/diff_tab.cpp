@@ -314,8 +314,8 @@ void DiffTab::UpdateDiffControls() {
 
 HolidayChoice DiffTab::CurrentHolidayChoice() const {
     const QString entry = cboHolidayRestriction->currentText();
-    if (const auto region = LawRegion()) return {*region, entry};
-    return {StateRulesOf(S(entry), AppLanguage()), entry};
+    if (const auto region = LawRegion()) return {*region, entry, {}};
+    return {StateRulesOf(S(entry), AppLanguage()), entry, {}};
 }
 
 DifferenceEntry DiffTab::ReadInputs() const {
