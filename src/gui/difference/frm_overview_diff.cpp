@@ -43,6 +43,12 @@ constexpr ListKind kLists[kOverviewListCount] = {
     {OverviewList::Sundays, "lvwSundays", "lblSundaysCount", TextId::OverviewSundays},
     {OverviewList::Holidays, "lvwFeiertage", "lblHolidaysCount", TextId::OverviewHolidays},
     {OverviewList::BridgingDays, "lvwBridgingDays", "lblBridgingDaysCount", TextId::BridgingDays},
+    // The person's own days: tabs of their own while a working pattern is set.
+    {OverviewList::HalfDays, "lvwHalfDays", "lblHalfDaysCount", TextId::OverviewHalfDays},
+    {OverviewList::ClosingDays, "lvwClosingDays", "lblClosingDaysCount",
+     TextId::OverviewClosingDays},
+    {OverviewList::Absences, "lvwAbsences", "lblAbsencesCount", TextId::OverviewAbsences},
+    {OverviewList::HomeOffice, "lvwHomeOffice", "lblHomeOfficeCount", TextId::OverviewHomeOffice},
 };
 
 // Writes the text in pieces straight into the file, so a list of millions of rows is never
@@ -129,7 +135,12 @@ FrmOverviewDiff::FrmOverviewDiff(PickerTexts pickerTexts, QLabel* progressLabel,
             legend->addStretch(1);
             layout->addLayout(legend);
         }
-        SSTab1->addTab(page, QString());
+        pages_[i] = page;
+        if (IsPatternList(entry.list)) {
+            page->hide();  // until a calculation with a pattern asks for its tab
+        } else {
+            SSTab1->addTab(page, QString());
+        }
     }
 
     cmdDiffToClipboard = MakePictureButton(this, "cmdDiffToClipboard", PictureIcon::Clipboard);
@@ -161,7 +172,11 @@ FrmOverviewDiff::FrmOverviewDiff(PickerTexts pickerTexts, QLabel* progressLabel,
 void FrmOverviewDiff::ApplyCaptions() {
     setWindowTitle(T(TextId::Overview));
     for (const ListKind& entry : kLists) {
-        SSTab1->setTabText(static_cast<int>(entry.list), T(entry.captionText));
+        const QString caption = T(entry.captionText);
+        // A pattern's tab out of the window takes its caption when it comes in.
+        const int tab = SSTab1->indexOf(pages_[static_cast<std::size_t>(entry.list)]);
+        if (tab >= 0) SSTab1->setTabText(tab, caption);
+        ListView(entry.list)->setAccessibleName(caption);
     }
     lblLegend->setText(T(TextId::NotInCalculationLegend));
     cmdDiffToClipboard->setToolTip(T(TextId::ToClipboard));
@@ -175,6 +190,7 @@ void FrmOverviewDiff::ClearViews() {
 
 void FrmOverviewDiff::SetLists(std::shared_ptr<const OverviewLists> lists) {
     lists_ = lists ? std::move(lists) : std::make_shared<OverviewLists>();
+    ShowPatternTabs(lists_->HasPattern());
     UpdateCountLabels();
     // The lists get their rows and column widths only when the window is shown, so that a
     // calculation alone never pays for them.
@@ -183,6 +199,20 @@ void FrmOverviewDiff::SetLists(std::shared_ptr<const OverviewLists> lists) {
         ShowRows();
     } else {
         for (auto* model : models_) model->SetLists(nullptr);
+    }
+}
+
+void FrmOverviewDiff::ShowPatternTabs(bool shown) {
+    for (const ListKind& entry : kLists) {
+        if (!IsPatternList(entry.list)) continue;
+        QWidget* page = pages_[static_cast<std::size_t>(entry.list)];
+        const int tab = SSTab1->indexOf(page);
+        if (shown && tab < 0) {
+            // In list order after the standard tabs, so they always stand in the same place.
+            SSTab1->insertTab(static_cast<int>(entry.list), page, T(entry.captionText));
+        } else if (!shown && tab >= 0) {
+            SSTab1->removeTab(tab);
+        }
     }
 }
 
@@ -207,6 +237,11 @@ void FrmOverviewDiff::UpdateCountLabels() {
 void FrmOverviewDiff::SizeColumns() {
     for (auto list : {OverviewList::Holidays, OverviewList::Workdays, OverviewList::Saturdays,
                       OverviewList::Sundays, OverviewList::BridgingDays}) {
+        AutoSizeColumn(list);
+    }
+    if (!lists_->HasPattern()) return;
+    for (auto list : {OverviewList::HalfDays, OverviewList::ClosingDays, OverviewList::Absences,
+                      OverviewList::HomeOffice}) {
         AutoSizeColumn(list);
     }
 }

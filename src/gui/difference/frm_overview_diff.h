@@ -1,7 +1,8 @@
 #pragma once
 // The overview window: the days behind the counts of the last difference calculation, one
-// list per kind (working days, Saturdays, Sundays, holidays, bridging days), with their
-// counts, and the whole as text on the clipboard or in a file.
+// list per kind (working days, Saturdays, Sundays, holidays, bridging days, and with a
+// working pattern of the person's own their half days, closing days, absences and
+// home-office days), with their counts, and the whole as text on the clipboard or in a file.
 
 #include <QDialog>
 #include <array>
@@ -32,16 +33,17 @@ class FrmOverviewDiff : public QDialog {
     // progressLabel (may be null): where saving shows how far it got.
     FrmOverviewDiff(PickerTexts pickerTexts, QLabel* progressLabel, QWidget* parent);
 
-    // Empties the five lists ("[ 0 ]").
+    // Empties the lists ("[ 0 ]"); the pattern's tabs leave.
     void ClearViews();
     // The lists of a calculation; the window shows them until the next one. The list views
-    // get their rows when the window is shown.
+    // get their rows when the window is shown. The pattern's lists have tabs only while the
+    // calculation had a pattern.
     void SetLists(std::shared_ptr<const OverviewLists> lists);
     const OverviewLists& Lists() const { return *lists_; }
     // Every column fitted to the widest text it can show.
     void SizeColumns();
 
-    // The clipboard text of all five lists.
+    // The clipboard text of all lists.
     std::string BuildOverviewText() const;
     void CopyAllToClipboard();  // cmdDiffToClipboard
     void SaveToFile();          // cmdSave
@@ -64,6 +66,8 @@ class FrmOverviewDiff : public QDialog {
     // cells are elided, the tool tip shows them whole).
     void FitColumns(std::size_t list);
     void UpdateCountLabels();
+    // Puts the tabs of the pattern's lists into the window or takes them out.
+    void ShowPatternTabs(bool shown);
     void ShowRows();
 
     PickerTexts pickerTexts_;
@@ -73,6 +77,7 @@ class FrmOverviewDiff : public QDialog {
     SaveDialogMemory saveMemory_;  // the window's own save dialog
 
     QTabWidget* SSTab1 = nullptr;
+    std::array<QWidget*, kOverviewListCount> pages_{};
     std::array<OverviewListView*, kOverviewListCount> views_{};
     std::array<OverviewModel*, kOverviewListCount> models_{};
     std::array<QLabel*, kOverviewListCount> counts_{};

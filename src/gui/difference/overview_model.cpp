@@ -32,7 +32,17 @@ int OverviewModel::rowCount(const QModelIndex& parent) const {
 
 int OverviewModel::columnCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
-    return list_ == OverviewList::Holidays || list_ == OverviewList::BridgingDays ? 4 : 2;
+    switch (list_) {
+        case OverviewList::Holidays:
+        case OverviewList::BridgingDays:
+            return 4;
+        case OverviewList::Absences:
+        case OverviewList::HomeOffice:
+            return 3;  // date, long date, the events' names
+        default:
+            break;
+    }
+    return 2;
 }
 
 QVariant OverviewModel::data(const QModelIndex& index, int role) const {
@@ -53,7 +63,9 @@ QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     static constexpr TextId kHeaders[] = {TextId::DateColumn, TextId::LongDateColumn,
                                           TextId::DayColumn, TextId::StateColumn};
-    return section >= 0 && section < 4 ? T(kHeaders[section]) : QVariant();
+    if (section < 0 || section >= columnCount()) return {};
+    if (section == 2 && columnCount() == 3) return T(TextId::OverviewNameColumn);
+    return T(kHeaders[section]);
 }
 
 }  // namespace qw::gui
