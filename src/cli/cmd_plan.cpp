@@ -1,4 +1,5 @@
-// qwdatecalc-cli plan YEAR --days N: where N days of leave give the most days off.
+// qwdatecalc-cli plan YEAR --days N: where N days of leave (in steps of half a day) give the
+// most days off.
 
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "engine/holidays/state_names.h"
 #include "engine/planner/leave_plan.h"
 #include "engine/planner/leave_plan_report.h"
+#include "engine/stats/count_options.h"
 
 namespace qw::cli {
 namespace {
@@ -45,13 +47,45 @@ std::optional<int> SmallNumber(const std::string& text, std::size_t maxDigits) {
     return value;
 }
 
+// Whole days or with a half: "10", "10,5", "10.5" (also "10,0", "10,50"); nullopt for
+// anything else, "10,3" among them.
+std::optional<LeaveHalves> LeaveArgument(const std::string& text) {
+    const std::size_t separator = text.find_first_of(",.");
+    const auto days = SmallNumber(text.substr(0, separator), 2);
+    if (!days) return std::nullopt;
+    if (separator == std::string::npos) return LeaveHalves::Days(*days);
+    const std::string fraction = text.substr(separator + 1);
+    if (fraction == "0" || fraction == "00") return LeaveHalves::Days(*days);
+    if (fraction == "5" || fraction == "50") return LeaveHalves{2 * *days + 1};
+    return std::nullopt;
+}
+
+// Leave as JSON: a whole number stays an integer, a half a decimal (10.5).
+nlohmann::ordered_json LeaveJson(int halves) {
+    if (halves % 2 == 0) return halves / 2;
+    return halves / 2.0;
+}
+
+nlohmann::ordered_json DaysJson(const std::vector<Day>& days) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (Day day : days) list.push_back(IsoDate(day));
+    return list;
+}
+
 nlohmann::ordered_json RunJson(const PlannedRun& run) {
-    nlohmann::ordered_json leave = nlohmann::ordered_json::array();
-    for (Day day : run.leave) leave.push_back(IsoDate(day));
-    return {{"from", IsoDate(run.from)},
-            {"to", IsoDate(run.to)},
-            {"leave", leave},
-            {"free_days", run.FreeDays()}};
+    nlohmann::ordered_json json = {{"from", IsoDate(run.from)},
+                                   {"to", IsoDate(run.to)},
+                                   {"leave", DaysJson(run.leave)},
+                                   {"free_days", run.FreeDays()}};
+    // Only runs with half days have them, so whole-day plans read as they always did.
+    if (!run.halfDays.empty()) json["half_days"] = DaysJson(run.halfDays);
+    return json;
+}
+
+// Which days count for the plan: Monday to Friday and the place's holidays, as the planner
+// has always had them. The person's working pattern joins the options here.
+CountOptions PlanCountOptions(const PlanArgs&) {
+    return CountOptions{};
 }
 
 // Unlike the difference calculation, where an unknown text counts like "Berlin", a plan
@@ -82,12 +116,13 @@ int RunPlan(const PlanArgs& a, const CliEnv& env) {
     if (!year || !IsPlannableYear(*year)) {
         throw BadInput(TextS(TextId::PlanYearRange, env.language) + " " + a.year);
     }
-    const auto days = SmallNumber(a.days, 2);
-    if (!days || !IsPlannableLeave(*days)) {
+    const auto leave = LeaveArgument(a.days);
+    if (!leave || !IsPlannableLeave(*leave)) {
         throw BadInput(TextS(TextId::PlanLeaveRange, env.language) + " --days " + a.days);
     }
     const ChosenEntry entry = ChooseEntry(a, env.language);
-    const LeavePlan plan = PlanLeave(*year, entry.place, *days);
+    const CountOptions options = PlanCountOptions(a);
+    const LeavePlan plan = PlanLeave(*year, entry.place, *leave, options);
     if (!a.json) {
         for (const std::string& line : LeavePlanReportLines(plan, entry.name, env.language)) {
             env.out << line << "\n";
@@ -96,11 +131,11 @@ int RunPlan(const PlanArgs& a, const CliEnv& env) {
     }
     nlohmann::ordered_json doc;
     doc["year"] = plan.year;
-    doc["days"] = plan.leaveDaysAllowed;
+    doc["days"] = LeaveJson(plan.leaveHalvesAllowed);
     doc["state"] = entry.key;
     doc["law"] = a.law;
     doc["free_days"] = plan.freeDays;
-    doc["leave_days"] = plan.leaveDays;
+    doc["leave_days"] = LeaveJson(plan.leaveHalves);
     doc["runs"] = nlohmann::ordered_json::array();
     for (const PlannedRun& run : plan.runs) doc["runs"].push_back(RunJson(run));
     doc["best_single"] = nlohmann::ordered_json::array();
@@ -116,7 +151,9 @@ void RegisterPlanCommand(CLI::App& app, std::vector<Command>& commands) {
     CLI::App* plan = app.add_subcommand(
         "plan", "Where N days of leave give the most days off in a year, and the best single runs");
     plan->add_option("YEAR", args->year, "The year, 100 to 9999")->required();
-    plan->add_option("--days", args->days, "Days of leave, 0 to 60")->required();
+    plan->add_option("--days", args->days,
+                     "Days of leave, 0 to 60 in steps of half a day (10,5 or 10.5)")
+        ->required();
     args->stateOption =
         plan->add_option("--state", args->state,
                          "The holiday selector entry as for diff (default: the first entry); with "

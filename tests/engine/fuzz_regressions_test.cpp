@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/calendarfiles/calendar_days.h"
 #include "engine/core/date.h"
 #include "engine/update/ini_reader.h"
 
@@ -39,6 +40,34 @@ TEST(FuzzRegressions, IniReader) {
                   kIniValueMaxLength)
             << entry.path();
     }
+}
+
+// Calendar files: both readers answer, and the days they give are in range and in order.
+TEST(FuzzRegressions, CalendarFile) {
+    const std::filesystem::path dir =
+        std::filesystem::path(QW_SOURCE_DIR) / "fuzz/regressions/calendar_file";
+    int replayed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        for (const CalendarReadResult& result :
+             {ReadCalendarDays(text), ReadICalendar(text), ReadDayListCsv(text)}) {
+            const auto* events = std::get_if<std::vector<CalendarEvent>>(&result);
+            if (events == nullptr) continue;
+            for (std::size_t i = 0; i < events->size(); ++i) {
+                const CalendarEvent& event = (*events)[i];
+                EXPECT_TRUE(IsInDateRange(event.first) && IsInDateRange(event.last))
+                    << entry.path();
+                EXPECT_LE(event.first, event.last) << entry.path();
+                if (i > 0) {
+                    EXPECT_LE((*events)[i - 1].first, event.first) << entry.path();
+                }
+            }
+        }
+        ++replayed;
+    }
+    EXPECT_GT(replayed, 0);
 }
 
 }  // namespace

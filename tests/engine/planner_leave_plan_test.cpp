@@ -74,30 +74,34 @@ TEST(PlannerLeavePlan, HandWorkedYears) {
         }
         EXPECT_EQ(leave, Days(c.leave));
         EXPECT_EQ(plan.freeDays, c.freeDays);
-        EXPECT_EQ(plan.leaveDays, static_cast<int>(c.leave.size()));
-        EXPECT_EQ(plan.leaveDaysAllowed, c.leaveDays);
+        EXPECT_EQ(plan.leaveHalves, 2 * static_cast<int>(c.leave.size()));
+        EXPECT_EQ(plan.leaveHalvesAllowed, 2 * c.leaveDays);
     }
 }
 
 TEST(PlannerLeavePlan, RunsOfAPlanSpanTheirFreeDays) {
     const LeavePlan plan = PlanLeave(2026, HolidayPlace(StateId::Bayern), 4);
     ASSERT_EQ(plan.runs.size(), 4u);
-    EXPECT_EQ(plan.runs[0], (PlannedRun{D("01.01.2026"), D("04.01.2026"), Days({"02.01.2026"})}));
-    EXPECT_EQ(plan.runs[1], (PlannedRun{D("02.04.2026"), D("06.04.2026"), Days({"02.04.2026"})}));
-    EXPECT_EQ(plan.runs[2], (PlannedRun{D("30.04.2026"), D("03.05.2026"), Days({"30.04.2026"})}));
-    EXPECT_EQ(plan.runs[3], (PlannedRun{D("14.05.2026"), D("17.05.2026"), Days({"15.05.2026"})}));
+    EXPECT_EQ(plan.runs[0],
+              (PlannedRun{D("01.01.2026"), D("04.01.2026"), Days({"02.01.2026"}), {}}));
+    EXPECT_EQ(plan.runs[1],
+              (PlannedRun{D("02.04.2026"), D("06.04.2026"), Days({"02.04.2026"}), {}}));
+    EXPECT_EQ(plan.runs[2],
+              (PlannedRun{D("30.04.2026"), D("03.05.2026"), Days({"30.04.2026"}), {}}));
+    EXPECT_EQ(plan.runs[3],
+              (PlannedRun{D("14.05.2026"), D("17.05.2026"), Days({"15.05.2026"}), {}}));
 }
 
 std::vector<PlannedRun> WithLeave(const std::vector<PlannedRun>& runs, int leaveDays) {
     std::vector<PlannedRun> kept;
     for (const PlannedRun& run : runs) {
-        if (run.LeaveDays() == leaveDays) kept.push_back(run);
+        if (run.LeaveInHalves() == 2 * leaveDays) kept.push_back(run);
     }
     return kept;
 }
 
 PlannedRun FreeRun(const char* from, const char* to, const std::vector<const char*>& leave) {
-    return {D(from), D(to), Days(leave)};
+    return {D(from), D(to), Days(leave), {}};
 }
 
 TEST(PlannerBestSingleRuns, ChristiHimmelfahrtAndFronleichnamGiveFourDaysForOne) {
@@ -161,7 +165,7 @@ TEST(PlannerLeavePlan, RefusesYearsAndLeaveOutsideItsRange) {
 
 TEST(PlannerLeavePlan, SixtyDaysStayWithinTheYearAndItsWorkingDays) {
     const LeavePlan plan = PlanLeave(2024, HolidayPlace(StateId::Sachsen), 60);
-    EXPECT_EQ(plan.leaveDays, 60);
+    EXPECT_EQ(plan.leaveHalves, 120);
     const std::vector<bool> off =
         OffDaysOfYear(2024, HolidaysOfYear(2024, HolidayPlace(StateId::Sachsen)));
     for (const PlannedRun& run : plan.runs) {

@@ -1,18 +1,40 @@
 #include "engine/planner/leave_plan.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
 #include "engine/planner/free_runs.h"
+#include "engine/stats/day_kinds.h"
 
 namespace qw {
 namespace {
 
-PlannedRun ToDates(const FreeRunOnDays& run, Day firstOfYear) {
-    PlannedRun planned{firstOfYear + run.first, firstOfYear + run.last, {}};
+PlannedRun ToDates(const FreeRunOnDays& run, const LeaveCosts& costs, Day firstOfYear) {
+    PlannedRun planned{firstOfYear + run.first, firstOfYear + run.last, {}, {}};
     planned.leave.reserve(run.leave.size());
-    for (int day : run.leave) planned.leave.push_back(firstOfYear + day);
+    for (int day : run.leave) {
+        planned.leave.push_back(firstOfYear + day);
+        if (costs[static_cast<std::size_t>(day)] == kHalfDayCost) {
+            planned.halfDays.push_back(firstOfYear + day);
+        }
+    }
     return planned;
+}
+
+std::uint8_t LeaveCostOf(DayKind kind) {
+    switch (kind) {
+        case DayKind::Workday:
+            return kWholeDayCost;
+        case DayKind::HalfDay:
+            return kHalfDayCost;
+        case DayKind::OffWeekday:
+        case DayKind::Holiday:
+        case DayKind::Closing:
+        case DayKind::Absence:
+            break;
+    }
+    return kOffDayCost;
 }
 
 }  // namespace
@@ -33,22 +55,34 @@ std::vector<bool> OffDaysOfYear(int year, const YearHolidays& holidays) {
     return off;
 }
 
-LeavePlan PlanLeave(int year, const HolidayPlace& place, int leaveDays) {
+LeaveCosts LeaveCostsOfYear(int year, const HolidayPlace& place, const CountOptions& options) {
+    // The planner has always planned Monday to Friday; only the person's own week moves it.
+    CountOptions planned = options;
+    planned.sixDayWeek = false;
+    const std::vector<DayKind> kinds = DayKindsOfYear(year, place, planned);
+    LeaveCosts costs(kinds.size());
+    std::transform(kinds.begin(), kinds.end(), costs.begin(), LeaveCostOf);
+    return costs;
+}
+
+LeavePlan PlanLeave(int year, const HolidayPlace& place, LeaveHalves leave,
+                    const CountOptions& options) {
     if (!IsPlannableYear(year)) throw std::out_of_range("year outside 100..9999");
-    if (!IsPlannableLeave(leaveDays)) throw std::out_of_range("leave days outside 0..60");
+    if (!IsPlannableLeave(leave)) throw std::out_of_range("leave outside 0..60 days");
     const Day firstOfYear = DayFromYmd(Year{year}, Month::January, 1);
-    const std::vector<bool> off = OffDaysOfYear(year, HolidaysOfYear(year, place));
+    const LeaveCosts costs = LeaveCostsOfYear(year, place, options);
 
     LeavePlan plan;
     plan.year = year;
-    plan.leaveDaysAllowed = leaveDays;
-    for (const FreeRunOnDays& run : FreeRunsOfLeave(off, BestLeaveDays(off, leaveDays))) {
-        plan.runs.push_back(ToDates(run, firstOfYear));
+    plan.leaveHalvesAllowed = leave.halves;
+    for (const FreeRunOnDays& run : FreeRunsOfLeave(costs, BestLeaveDays(costs, leave.halves))) {
+        plan.runs.push_back(ToDates(run, costs, firstOfYear));
         plan.freeDays += run.Length();
-        plan.leaveDays += static_cast<int>(run.leave.size());
+        plan.leaveHalves += LeaveHalvesOf(costs, run.leave);
     }
-    for (const FreeRunOnDays& run : BestSingleRuns(off, kSingleRunMaxLeave, kSingleRunsPerLeave)) {
-        plan.bestSingle.push_back(ToDates(run, firstOfYear));
+    for (const FreeRunOnDays& run :
+         BestSingleRuns(costs, LeaveHalves::Days(kSingleRunMaxLeave).halves, kSingleRunsPerLeave)) {
+        plan.bestSingle.push_back(ToDates(run, costs, firstOfYear));
     }
     return plan;
 }

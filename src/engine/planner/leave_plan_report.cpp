@@ -1,5 +1,6 @@
 #include "engine/planner/leave_plan_report.h"
 
+#include "engine/core/number_text.h"
 #include "engine/core/windows1252.h"
 
 namespace qw {
@@ -19,18 +20,22 @@ std::string Joined(const std::vector<std::string>& cells) {
 
 }  // namespace
 
+std::string LeaveHalvesText(int halves) {
+    return HundredthsText(static_cast<std::int64_t>(halves) * 50);
+}
+
 std::vector<std::string> PlannedRunCells(const PlannedRun& run) {
     std::string leave;
     for (Day day : run.leave) {
         if (!leave.empty()) leave += ", ";
         AppendShortDate(leave, day);
     }
-    return {ShortDate(run.from), ShortDate(run.to), std::to_string(run.LeaveDays()),
+    return {ShortDate(run.from), ShortDate(run.to), LeaveHalvesText(run.LeaveInHalves()),
             std::to_string(run.FreeDays()), leave};
 }
 
 std::vector<std::string> PlanTotalCells(const LeavePlan& plan, Language language) {
-    return {TextS(TextId::PlanTotal, language), "", std::to_string(plan.leaveDays),
+    return {TextS(TextId::PlanTotal, language), "", LeaveHalvesText(plan.leaveHalves),
             std::to_string(plan.freeDays), ""};
 }
 
@@ -42,7 +47,7 @@ std::vector<std::string> PlanColumnHeadings(Language language) {
 
 std::string LeavePlanTitle(const LeavePlan& plan, std::string_view entryName, Language language) {
     return TextS(TextId::LeavePlanTitle, language) + " " + std::to_string(plan.year) + ": " +
-           std::string(entryName) + ", " + std::to_string(plan.leaveDaysAllowed) + " " +
+           std::string(entryName) + ", " + LeaveHalvesText(plan.leaveHalvesAllowed) + " " +
            TextS(TextId::PlanLeaveDaysColumn, language);
 }
 

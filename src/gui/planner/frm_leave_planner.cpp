@@ -180,7 +180,8 @@ void FrmLeavePlanner::SetHolidayChoice(const HolidayChoice& choice) {
     lblPlanEntryName->setText(choice.entryName);
     if (choice == choice_) return;
     choice_ = choice;
-    if (plan_) ShowPlan(PlanLeave(plan_->year, choice_.place, plan_->leaveDaysAllowed));
+    if (plan_)
+        ShowPlan(PlanLeave(plan_->year, choice_.place, LeaveHalves{plan_->leaveHalvesAllowed}));
 }
 
 void FrmLeavePlanner::ShowFor(int year) {
