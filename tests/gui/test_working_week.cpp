@@ -56,7 +56,7 @@ QString ActiveLine(Started& started) {
 }
 
 QString WriteFile(const char* name, const QByteArray& content) {
-    const QString path = TestDir() + QLatin1Char('/') + QLatin1String(name);
+    QString path = TestDir() + QLatin1Char('/') + QLatin1String(name);
     QFile file(path);
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     file.write(content);
@@ -250,7 +250,7 @@ class TestWorkingWeek : public QObject {
         QTest::mouseClick(Find<QPushButton>(dialog, "cmdWorkingWeekReset"), Qt::LeftButton);
         QVERIFY(Find<QCheckBox>(dialog, "chkWeekFr")->isChecked());
         QCOMPARE(Find<QLineEdit>(dialog, "txtHalfDays")->text(), QString());
-        QCOMPARE(Find<QListWidget>(dialog, "lstClosing")->count(), 0);
+        QCOMPARE(Find<QListWidget>(dialog, "lvwClosing")->count(), 0);
         PressOk(dialog);
         QVERIFY(started.tab().WorkingWeek().IsEmpty());
         QVERIFY(started.tab().CurrentHolidayChoice().pattern == nullptr);
@@ -262,7 +262,7 @@ class TestWorkingWeek : public QObject {
     void closingRangesAreAddedAndRemovedByKeyboard() {
         Started started;
         FrmWorkingWeek* dialog = OpenByClick(started);
-        auto* list = Find<QListWidget>(dialog, "lstClosing");
+        auto* list = Find<QListWidget>(dialog, "lvwClosing");
         FillDialog(dialog, QString(), QStringLiteral("28.12.2026"), QStringLiteral("30.12.2026"));
         TypeInto(Find<QLineEdit>(dialog, "txtClosingFrom"), QStringLiteral("02.01.2027"));
         QVERIFY(TabInto(Find<QPushButton>(dialog, "cmdClosingAdd")));

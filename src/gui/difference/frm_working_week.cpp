@@ -90,10 +90,10 @@ void FrmWorkingWeek::BuildControls() {
     lblClosingFrom->setBuddy(txtClosingFrom);
     lblClosingTo->setBuddy(txtClosingTo);
     cmdClosingAdd = Named(new QPushButton(this), "cmdClosingAdd");
-    lstClosing = Named(new QListWidget(this), "lstClosing");
-    lstClosing->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstClosing->setMaximumHeight(90);
-    lstClosing->installEventFilter(this);
+    lvwClosing = Named(new QListWidget(this), "lvwClosing");
+    lvwClosing->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvwClosing->setMaximumHeight(90);
+    lvwClosing->installEventFilter(this);
     cmdClosingRemove = Named(new QPushButton(this), "cmdClosingRemove");
 
     const auto fileRow = [this](FileRow& row, const char* caption, const char* path,
@@ -145,7 +145,7 @@ void FrmWorkingWeek::BuildLayout() {
     closingInput->addWidget(cmdClosingAdd);
     closingInput->addStretch(1);
     auto* closingList = new QHBoxLayout();
-    closingList->addWidget(lstClosing, 1);
+    closingList->addWidget(lvwClosing, 1);
     closingList->addWidget(cmdClosingRemove, 0, Qt::AlignTop);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -200,7 +200,7 @@ void FrmWorkingWeek::BuildLayout() {
 
     SetTabOrder({weekBoxes_[0],     weekBoxes_[1],       weekBoxes_[2],      weekBoxes_[3],
                  weekBoxes_[4],     weekBoxes_[5],       weekBoxes_[6],      txtHalfDays,
-                 txtClosingFrom,    txtClosingTo,        cmdClosingAdd,      lstClosing,
+                 txtClosingFrom,    txtClosingTo,        cmdClosingAdd,      lvwClosing,
                  cmdClosingRemove,  absences_.path,      absences_.choose,   absences_.reload,
                  absences_.clear,   homeOffice_.path,    homeOffice_.choose, homeOffice_.reload,
                  homeOffice_.clear, cmdWorkingWeekReset, cmdWorkingWeekOk,   cmdWorkingWeekCancel});
@@ -225,7 +225,7 @@ void FrmWorkingWeek::ApplyCaptions() {
     cmdClosingRemove->setText(T(TextId::WorkingWeekRemove));
     cmdClosingRemove->setAccessibleName(closing + QStringLiteral(": ") +
                                         T(TextId::WorkingWeekRemove));
-    lstClosing->setAccessibleName(closing);
+    lvwClosing->setAccessibleName(closing);
     absences_.caption->setText(T(TextId::WorkingWeekAbsences));
     homeOffice_.caption->setText(T(TextId::WorkingWeekHomeOffice));
     for (FileRow* row : {&absences_, &homeOffice_}) {
@@ -249,8 +249,8 @@ void FrmWorkingWeek::Show(const WorkingWeekChoice& choice) {
     txtHalfDays->setText(Q(FormatHalfDayList(choice.halfDays)));
     txtClosingFrom->clear();
     txtClosingTo->clear();
-    lstClosing->clear();
-    for (const DayRange& range : choice.closing) AddClosingItem(lstClosing, range);
+    lvwClosing->clear();
+    for (const DayRange& range : choice.closing) AddClosingItem(lvwClosing, range);
     absences_.file = choice.absences;
     homeOffice_.file = choice.homeOffice;
     for (FileRow* row : {&absences_, &homeOffice_}) ShowFileStatus(*row);
@@ -273,7 +273,7 @@ bool FrmWorkingWeek::AddClosingRange() {
         return false;
     }
     ClearFault();
-    AddClosingItem(lstClosing, std::get<DayRange>(range));
+    AddClosingItem(lvwClosing, std::get<DayRange>(range));
     txtClosingFrom->clear();
     txtClosingTo->clear();
     txtClosingFrom->setFocus(Qt::OtherFocusReason);
@@ -281,10 +281,10 @@ bool FrmWorkingWeek::AddClosingRange() {
 }
 
 void FrmWorkingWeek::RemoveClosingRange() {
-    const int row = lstClosing->currentRow();
+    const int row = lvwClosing->currentRow();
     if (row < 0) return;
-    delete lstClosing->takeItem(row);
-    lstClosing->setFocus(Qt::OtherFocusReason);
+    delete lvwClosing->takeItem(row);
+    lvwClosing->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmWorkingWeek::ChooseFile(FileRow& row) {
@@ -346,8 +346,8 @@ std::optional<WorkingWeekChoice> FrmWorkingWeek::ReadFields() {
 
     // A range typed but not yet added is meant to count.
     if (!AddClosingRange()) return std::nullopt;
-    for (int i = 0; i < lstClosing->count(); ++i) {
-        const QListWidgetItem* item = lstClosing->item(i);
+    for (int i = 0; i < lvwClosing->count(); ++i) {
+        const QListWidgetItem* item = lvwClosing->item(i);
         choice.closing.push_back(
             {item->data(kFirstDayRole).toInt(), item->data(kLastDayRole).toInt()});
     }
@@ -400,7 +400,7 @@ void FrmWorkingWeek::ClearFault() {
 
 bool FrmWorkingWeek::eventFilter(QObject* watched, QEvent* event) {
     // Delete in the list removes the chosen range.
-    if (watched == lstClosing && event->type() == QEvent::KeyPress &&
+    if (watched == lvwClosing && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         RemoveClosingRange();
         return true;

@@ -76,7 +76,7 @@ class FrmWorkingWeek : public QDialog {
     QLabel* lblClosingTo = nullptr;
     DateLineEdit* txtClosingTo = nullptr;
     QPushButton* cmdClosingAdd = nullptr;
-    QListWidget* lstClosing = nullptr;
+    QListWidget* lvwClosing = nullptr;
     QPushButton* cmdClosingRemove = nullptr;
     FileRow absences_;
     FileRow homeOffice_;

@@ -15,7 +15,7 @@
 namespace qw::gui {
 
 // Larger files are refused unread: no calendar of one person comes near it.
-inline constexpr qint64 kMaxPatternFileBytes = 10 * 1024 * 1024;
+inline constexpr qint64 kMaxPatternFileBytes = qint64{10} * 1024 * 1024;
 
 // The events of the file, or why it could not be read in the interface language (the
 // system's reason, the size, or "Zeile 3: …" for the first line that is no event).
