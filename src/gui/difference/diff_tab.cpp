@@ -337,7 +337,10 @@ FrmWorkingWeek* DiffTab::ShowWorkingWeekDialog(QWidget* parent) {
         new FrmWorkingWeek(workingWeek_, tabWeek, parent != nullptr ? parent->window() : window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] { SetWorkingWeek(dialog->Choice()); });
-    dialog->open();
+    // Modal to the whole program, so the tab and the planner cannot open a second one; shown
+    // without a local event loop, so nothing waits on it.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
     return dialog;
 }
 

@@ -77,8 +77,8 @@ class DiffTab : public QWidget {
     // recalculates and tells the calendar and the planner.
     const WorkingWeekChoice& WorkingWeek() const { return workingWeek_; }
     void SetWorkingWeek(const WorkingWeekChoice& choice);
-    // cmdWorkingWeek (and the planner's button): the dialog, modal to `parent`'s window
-    // (this tab's when null) without blocking; OK sets what it holds.
+    // cmdWorkingWeek (and the planner's button): the dialog over `parent`'s window (this
+    // tab's when null), modal but not blocking the caller; OK sets what it holds.
     FrmWorkingWeek* ShowWorkingWeekDialog(QWidget* parent = nullptr);
 
     // chkLawByYear ticked: the entry of the law-by-year mode the selector shows.
