@@ -2,6 +2,8 @@
 // the fields whose caption stands apart, every control Tab reaches on every tab.
 
 #include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "gui/difference/frm_working_week.h"
 #include "gui/main_window_fixture.h"
 
 using namespace qw::gui;
@@ -135,6 +138,35 @@ class TestAccessibleNames : public QObject {
                 QVERIFY2(accessible->state().readOnly && !accessible->state().editable,
                          qPrintable(id));
             }
+        }
+    }
+
+    // The working-week dialog: the weekday boxes by their full names, the two file rows'
+    // alike buttons by their row, every other control by its caption.
+    void theWorkingWeekDialogNamesEveryControl() {
+        for (const qw::Language language : {qw::Language::German, qw::Language::English}) {
+            SetAppLanguage(language);
+            Started started;
+            QTest::mouseClick(Find<QPushButton>(&started.tab(), "cmdWorkingWeek"), Qt::LeftButton);
+            auto* dialog = qobject_cast<FrmWorkingWeek*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(AnnouncedName(Find<QCheckBox>(dialog, "chkWeekDo")),
+                     language == qw::Language::German ? QStringLiteral("Donnerstag")
+                                                      : QStringLiteral("Thursday"));
+            QMap<QString, QString> owners;
+            for (QWidget* control : dialog->findChildren<QWidget*>()) {
+                if (!control->isVisibleTo(dialog) || !(control->focusPolicy() & Qt::TabFocus))
+                    continue;
+                const QString name = AnnouncedName(control).trimmed();
+                QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+                QVERIFY2(!owners.contains(name),
+                         qPrintable(owners.value(name) + QLatin1Char(' ') + control->objectName()));
+                owners.insert(name, control->objectName());
+            }
+            QCOMPARE(AnnouncedName(Find<QPushButton>(dialog, "cmdReloadAbsences")),
+                     language == qw::Language::German ? QStringLiteral("Abwesenheiten: Neu laden")
+                                                      : QStringLiteral("Absences: Reload"));
+            dialog->reject();
         }
     }
 };

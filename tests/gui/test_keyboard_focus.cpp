@@ -259,6 +259,7 @@ class TestKeyboardFocus : public QObject {
                                                    "cboHolidayRestriction",
                                                    "cmdShowAllSelectedHolidays",
                                                    "chkLawByYear",
+                                                   "cmdWorkingWeek",
                                                    "cmdCalc",
                                                    "cmdCancel"};
         QTest::newRow("holidays") << static_cast<int>(FrmMain::kHolidayTab) << "txtFeiertage"

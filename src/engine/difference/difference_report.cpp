@@ -12,7 +12,7 @@ std::string PickerShortText(std::string_view pickerText) {
 
 std::string BuildDifferenceReport(std::string_view startPickerText, std::string_view endPickerText,
                                   const std::array<std::string, kResultFieldCount>& fields,
-                                  Language language) {
+                                  Language language, std::string_view patternLine) {
     const auto field = [&](ResultField f) -> const std::string& {
         return fields[static_cast<std::size_t>(f)];
     };
@@ -53,6 +53,10 @@ std::string BuildDifferenceReport(std::string_view startPickerText, std::string_
         out += Text(line.label, language);
         out += ": ";
         out += field(line.field);
+    }
+    if (!patternLine.empty()) {
+        out += "\r\n";
+        out += patternLine;
     }
     return out;
 }

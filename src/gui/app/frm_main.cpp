@@ -13,6 +13,7 @@
 #include "gui/app/about_tab.h"
 #include "gui/app/calendar_tab.h"
 #include "gui/app/diff_settings.h"
+#include "gui/app/working_week_settings.h"
 #include "gui/common/app_context.h"
 #include "gui/common/dialogs.h"
 #include "gui/common/read_only_field_accessible.h"
@@ -25,6 +26,7 @@
 #include "gui/difference/diff_tab.h"
 #include "gui/holidayviews/frm_holidays.h"
 #include "gui/holidayviews/holiday_tab.h"
+#include "gui/planner/frm_leave_planner.h"
 #include "gui/update/http_fetch.h"
 
 namespace qw::gui {
@@ -191,6 +193,7 @@ void FrmMain::closeEvent(QCloseEvent* event) {
         SettingsStore& store = *settings_;
         StoreDiffValues(*diffTab_, store);
         StoreOptions(*diffTab_, store);
+        StoreWorkingWeek(*diffTab_, store);
         StoreDeadlineValues(*deadlineTab_, diffTab_->KeepsValues(), store);
         if (!store.Sync()) {
             // The entries would be lost without a word: say where they could not be written.
@@ -211,6 +214,20 @@ void FrmMain::showEvent(QShowEvent* event) {
         centred_ = true;
         CentreOnScreen(this, QSize(kOuterWidth, kOuterHeight));
     }
+}
+
+void FrmMain::childEvent(QChildEvent* event) {
+    QWidget::childEvent(event);
+    // The planner is made when first asked for; it is polished whole before it shows.
+    if (event->type() != QEvent::ChildPolished) return;
+    if (auto* planner = qobject_cast<FrmLeavePlanner*>(event->child())) {
+        connect(planner, &FrmLeavePlanner::workingWeekRequested, this,
+                &FrmMain::OnPlannerWorkingWeek, Qt::UniqueConnection);
+    }
+}
+
+void FrmMain::OnPlannerWorkingWeek() {
+    diffTab_->ShowWorkingWeekDialog(qobject_cast<QWidget*>(sender()));
 }
 
 void FrmMain::keyPressEvent(QKeyEvent* event) {

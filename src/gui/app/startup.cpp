@@ -11,6 +11,7 @@
 #include "gui/app/check_date_format.h"
 #include "gui/app/diff_settings.h"
 #include "gui/app/frm_main.h"
+#include "gui/app/working_week_settings.h"
 #include "gui/common/app_context.h"
 #include "gui/common/busy_cursor.h"
 #include "gui/common/dialogs.h"
@@ -41,6 +42,7 @@ void Sequence(FrmMain& window) {
         auto store = std::make_unique<SettingsStore>();
         RestoreDiffValues(diff, *store, problems);
         RestoreOptions(diff, *store, problems);
+        RestoreWorkingWeek(diff, *store, problems);
         // The deadline's holidays default to the place chosen for the difference, whichever
         // selector it is chosen in.
         RestoreDeadlineValues(*window.deadlineTab(), *store,

@@ -70,6 +70,14 @@ std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const QString& f
     return name;
 }
 
+std::optional<QString> QtDialogs::OpenFileName(QWidget* parent, const QString& filter,
+                                               const QString& startName) {
+    const QString description = filter.section('|', 0, 0);
+    const QString name = QFileDialog::getOpenFileName(parent, QString(), startName, description);
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
 std::optional<QString> QtDialogs::InputText(QWidget* parent, const QString& prompt,
                                             const QString& title, const QString& initial) {
     bool ok = false;

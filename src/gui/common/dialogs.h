@@ -21,6 +21,9 @@ class Dialogs {
     // filter in the catalogue's form "description|pattern"; nullopt when cancelled.
     virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& filter,
                                                 const QString& startName) = 0;
+    // A file to read; filter as for SaveFileName; nullopt when cancelled.
+    virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& filter,
+                                                const QString& startName) = 0;
     // nullopt when cancelled.
     virtual std::optional<QString> InputText(QWidget* parent, const QString& prompt,
                                              const QString& title, const QString& initial) = 0;
@@ -36,6 +39,8 @@ class QtDialogs : public Dialogs {
     void Message(QWidget* parent, const QString& text, const QString& title, Icon icon) override;
     bool AskYesNo(QWidget* parent, const QString& text, const QString& title, Icon icon) override;
     std::optional<QString> SaveFileName(QWidget* parent, const QString& filter,
+                                        const QString& startName) override;
+    std::optional<QString> OpenFileName(QWidget* parent, const QString& filter,
                                         const QString& startName) override;
     std::optional<QString> InputText(QWidget* parent, const QString& prompt, const QString& title,
                                      const QString& initial) override;

@@ -29,6 +29,10 @@ class UnattendedDialogs : public Dialogs {
         Note(QStringLiteral("save dialog"));
         return std::nullopt;
     }
+    std::optional<QString> OpenFileName(QWidget*, const QString&, const QString&) override {
+        Note(QStringLiteral("open dialog"));
+        return std::nullopt;
+    }
     std::optional<QString> InputText(QWidget*, const QString& prompt, const QString&,
                                      const QString&) override {
         Note(prompt);

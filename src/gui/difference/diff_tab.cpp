@@ -28,6 +28,7 @@
 #include "gui/common/state_entry.h"
 #include "gui/difference/frm_history.h"
 #include "gui/difference/frm_overview_diff.h"
+#include "gui/difference/frm_working_week.h"
 #include "gui/difference/label_progress.h"
 #include "gui/difference/result_line_edit.h"
 #include "gui/difference/unit_entries.h"
@@ -127,6 +128,7 @@ void DiffTab::ConnectEvents() {
     connect(imgDate1, &QPushButton::clicked, this, [this] { ShowDateInCalendar(txtDatum1); });
     connect(imgDate2, &QPushButton::clicked, this, [this] { ShowDateInCalendar(txtDatum2); });
     connect(cmdShowInCalendar, &QPushButton::clicked, this, &DiffTab::ShowRangeInCalendar);
+    connect(cmdWorkingWeek, &QPushButton::clicked, this, [this] { ShowWorkingWeekDialog(); });
     connect(cmdShowAllSelectedHolidays, &QPushButton::clicked, this, [this] {
         emit showAllSelectedHolidaysRequested(cboHolidayRestriction->currentText());
     });
@@ -314,8 +316,41 @@ void DiffTab::UpdateDiffControls() {
 
 HolidayChoice DiffTab::CurrentHolidayChoice() const {
     const QString entry = cboHolidayRestriction->currentText();
-    if (const auto region = LawRegion()) return {*region, entry, {}};
-    return {StateRulesOf(S(entry), AppLanguage()), entry, {}};
+    if (const auto region = LawRegion()) return {*region, entry, pattern_};
+    return {StateRulesOf(S(entry), AppLanguage()), entry, pattern_};
+}
+
+void DiffTab::SetWorkingWeek(const WorkingWeekChoice& choice) {
+    workingWeek_ = choice;
+    WorkingPatternParts parts = choice.Parts();
+    // A new object for every choice: the calendar and the planner tell a change by it.
+    pattern_ = parts.IsEmpty() ? nullptr : std::make_shared<const WorkingPattern>(std::move(parts));
+    UpdateWorkingWeekLine();
+    RecalculateIfBothDates();
+    emit holidayChoiceChanged();
+}
+
+FrmWorkingWeek* DiffTab::ShowWorkingWeekDialog(QWidget* parent) {
+    const WeekdaySet tabWeek =
+        chkSixDayWeek->isChecked() ? WeekdaySet::MondayToSaturday() : WeekdaySet::MondayToFriday();
+    auto* dialog =
+        new FrmWorkingWeek(workingWeek_, tabWeek, parent != nullptr ? parent->window() : window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { SetWorkingWeek(dialog->Choice()); });
+    // Modal to the whole program, so the tab and the planner cannot open a second one; shown
+    // without a local event loop, so nothing waits on it.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    return dialog;
+}
+
+void DiffTab::UpdateWorkingWeekLine() {
+    const QString text = workingWeek_.SummaryText();
+    lblWorkingWeekActive->setText(text);
+    lblWorkingWeekActive->setAccessibleName(text);
+    lblWorkingWeekActive->setVisible(!text.isEmpty());
+    // Tab reaches the button, not the line: the button tells what is in force.
+    cmdWorkingWeek->setAccessibleDescription(text);
 }
 
 DifferenceEntry DiffTab::ReadInputs() const {
@@ -329,6 +364,7 @@ DifferenceEntry DiffTab::ReadInputs() const {
     options.counting.sixDayWeek = chkSixDayWeek->isChecked();
     options.counting.notSaturdayHolidays = chkOnlyHolidaysNotSaturday->isChecked();
     options.counting.notSundayHolidays = chkOnlyHolidaysNotSunday->isChecked();
+    options.counting.pattern = pattern_;
     if (const auto region = LawRegion()) {
         options.place = *region;
     } else {
@@ -503,24 +539,23 @@ std::pair<std::string, std::string> DiffTab::PickerTexts() const {
     return {S(txtDatum1->text()), S(txtDatum2->text())};
 }
 
-void DiffTab::CopyReport() {
+std::string DiffTab::ReportText() const {
     std::array<std::string, kResultFieldCount> fields;
     for (ResultField field : kAllFields)
         fields[static_cast<std::size_t>(field)] = S(FieldControl(field)->text());
     const auto [start, end] = PickerTexts();
-    PutOnClipboard(Q(BuildDifferenceReport(start, end, fields, AppLanguage())));
+    return BuildDifferenceReport(start, end, fields, AppLanguage(), S(workingWeek_.SummaryText()));
+}
+
+void DiffTab::CopyReport() {
+    PutOnClipboard(Q(ReportText()));
     txtDatum1->setFocus();
 }
 
 void DiffTab::SaveReport() {
     {
         BusyCursor busy;
-        std::array<std::string, kResultFieldCount> fields;
-        for (ResultField field : kAllFields) {
-            fields[static_cast<std::size_t>(field)] = S(FieldControl(field)->text());
-        }
-        const auto [start, end] = PickerTexts();
-        const std::string report = BuildDifferenceReport(start, end, fields, AppLanguage());
+        const std::string report = ReportText();
         SaveTextWithDialog(window(), saveMemory_, T(TextId::TextFileFilter), TextFileBytes(report));
     }
     txtDatum1->setFocus();

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "engine/core/date.h"
@@ -13,6 +14,7 @@
 #include "gui/common/holiday_choice.h"
 #include "gui/common/text_file_saver.h"
 #include "gui/difference/diff_tab_values.h"
+#include "gui/difference/working_week_choice.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -28,6 +30,7 @@ class DateLineEdit;
 class FilteredLineEdit;
 class FrmHistory;
 class FrmOverviewDiff;
+class FrmWorkingWeek;
 class ResultLineEdit;
 
 class DiffTab : public QWidget {
@@ -69,6 +72,14 @@ class DiffTab : public QWidget {
     // The side windows, created when first needed.
     FrmOverviewDiff* OverviewWindow();
     FrmHistory* HistoryWindow();
+
+    // The person's own working week, which every count of the tab follows. Setting it
+    // recalculates and tells the calendar and the planner.
+    const WorkingWeekChoice& WorkingWeek() const { return workingWeek_; }
+    void SetWorkingWeek(const WorkingWeekChoice& choice);
+    // cmdWorkingWeek (and the planner's button): the dialog over `parent`'s window (this
+    // tab's when null), modal but not blocking the caller; OK sets what it holds.
+    FrmWorkingWeek* ShowWorkingWeekDialog(QWidget* parent = nullptr);
 
     // chkLawByYear ticked: the entry of the law-by-year mode the selector shows.
     std::optional<law::RegionId> LawRegion() const;
@@ -125,6 +136,10 @@ class DiffTab : public QWidget {
     void FillStateSelector();
     void OnLawByYearToggled();
     void UpdateStateToolTip();
+    // lblWorkingWeekActive says which pattern is in force, or hides.
+    void UpdateWorkingWeekLine();
+    // The fifteen-line report, with the pattern's line when one is in force.
+    std::string ReportText() const;
 
     void ShowInputMessage(const InputMessage& message);
     // The number fields and the hierarchical reading read "0" while a run is under way.
@@ -150,6 +165,9 @@ class DiffTab : public QWidget {
     // Set while stored options are put back: both modes' entries come from the settings then.
     bool settingOptions_ = false;
     int progressIntervalMs_ = 200;
+    WorkingWeekChoice workingWeek_;
+    // Built from workingWeek_; null while it gives nothing.
+    std::shared_ptr<const WorkingPattern> pattern_;
 
     // Inputs.
     DateLineEdit* txtDatum1 = nullptr;
@@ -206,6 +224,7 @@ class DiffTab : public QWidget {
     QPushButton* cmdShowInCalendar = nullptr;
     QPushButton* cmdDetails = nullptr;
     QPushButton* cmdHistory = nullptr;
+    QLabel* lblWorkingWeekActive = nullptr;
 
     // Options.
     QGroupBox* fraOptions = nullptr;
@@ -222,6 +241,7 @@ class DiffTab : public QWidget {
     QComboBox* cboHolidayRestriction = nullptr;
     QCheckBox* chkLawByYear = nullptr;
     QPushButton* cmdShowAllSelectedHolidays = nullptr;
+    QPushButton* cmdWorkingWeek = nullptr;
 
     // Bottom row.
     QLabel* lblProgress = nullptr;

@@ -126,6 +126,10 @@ void DiffTab::BuildControls() {
     lblCountSundays = Label(fraResult, "lblCountSundays");
     lblFeiertage = Label(fraResult, "lblFeiertage");
     lblBridgingdays = Label(fraResult, "lblBridgingdays");
+    // Shown while the person's own working week is in force.
+    lblWorkingWeekActive = Label(fraResult, "lblWorkingWeekActive");
+    lblWorkingWeekActive->setWordWrap(true);
+    lblWorkingWeekActive->hide();
     // Each result is announced by its label, not only by the frame's title.
     const std::pair<QLabel*, QLineEdit*> namedResults[] = {
         {lblResultYears, txtJahre},
@@ -186,6 +190,8 @@ void DiffTab::BuildControls() {
     chkLawByYear = Check(fraOptions, "chkLawByYear", false);
     cmdShowAllSelectedHolidays =
         MakePictureButton(fraOptions, "cmdShowAllSelectedHolidays", PictureIcon::Details);
+    cmdWorkingWeek = Named(new QPushButton(fraOptions), "cmdWorkingWeek");
+    cmdWorkingWeek->setAutoDefault(false);
     cmdShowAllSelectedHolidays->setFixedSize(28, 24);
     cmdShowAllSelectedHolidays->setIconSize(QSize(18, 18));
 
@@ -291,6 +297,7 @@ void DiffTab::BuildLayout() {
     result->addLayout(dates);
     result->addLayout(numbers);
     result->addLayout(hierarchical);
+    result->addWidget(lblWorkingWeekActive);
 
     // Options: two columns of tick boxes, then the state.
     auto* options = new QGridLayout(fraOptions);
@@ -318,8 +325,10 @@ void DiffTab::BuildLayout() {
     state->addWidget(cboHolidayRestriction, 1);
     state->addWidget(cmdShowAllSelectedHolidays);
     options->addLayout(state, 4, 0, 1, 2);
-    // A row of its own, so the selector's caption keeps its room.
-    options->addWidget(chkLawByYear, 5, 0, 1, 2, Qt::AlignLeft);
+    // A row of its own, so the selector's caption keeps its room; the working week beside
+    // it, under the six-day week it refines.
+    options->addWidget(chkLawByYear, 5, 0, Qt::AlignLeft);
+    options->addWidget(cmdWorkingWeek, 5, 1, Qt::AlignLeft);
 
     // Bottom: the progress text above-left of the two buttons.
     auto* bottom = new QHBoxLayout();
@@ -386,6 +395,7 @@ void DiffTab::BuildLayout() {
                  cboHolidayRestriction,
                  cmdShowAllSelectedHolidays,
                  chkLawByYear,
+                 cmdWorkingWeek,
                  cmdCalc,
                  cmdCancel});
 }
@@ -466,6 +476,8 @@ void DiffTab::ApplyCaptions() {
     lblLandSpecific->setText(T(TextId::OnlyStateHolidays));
     chkLawByYear->setText(T(TextId::LawByYear));
     chkLawByYear->setToolTip(T(TextId::LawByYearToolTip));
+    cmdWorkingWeek->setText(T(TextId::WorkingWeekButton));
+    UpdateWorkingWeekLine();
     cmdCalc->setText(T(TextId::Calculate));
     cmdCancel->setText(T(TextId::Exit));
 

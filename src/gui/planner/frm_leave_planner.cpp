@@ -66,6 +66,21 @@ std::optional<int> SmallNumber(const QString& text, int maxDigits) {
     return trimmed.toInt();
 }
 
+// Leave days in halves: "10" is 20, "10,5" (or "10.5") is 21; digits with at most one
+// decimal, which must be 0 or 5. nullopt otherwise.
+std::optional<int> LeaveHalves(const QString& text) {
+    const QString trimmed = text.trimmed();
+    const qsizetype comma =
+        std::max(trimmed.indexOf(QLatin1Char(',')), trimmed.indexOf(QLatin1Char('.')));
+    const auto whole = SmallNumber(comma < 0 ? trimmed : trimmed.left(comma), 2);
+    if (!whole) return std::nullopt;
+    if (comma < 0) return 2 * *whole;
+    const QString fraction = trimmed.mid(comma + 1);
+    if (fraction == QLatin1String("0")) return 2 * *whole;
+    if (fraction == QLatin1String("5")) return 2 * *whole + 1;
+    return std::nullopt;
+}
+
 }  // namespace
 
 FrmLeavePlanner::FrmLeavePlanner(SaveDialogMemory& saveMemory, QWidget* parent)
@@ -83,7 +98,7 @@ FrmLeavePlanner::FrmLeavePlanner(SaveDialogMemory& saveMemory, QWidget* parent)
     lblPlanDays->setObjectName(QStringLiteral("lblPlanDays"));
     txtPlanDays = new QLineEdit(QStringLiteral("10"), this);
     txtPlanDays->setObjectName(QStringLiteral("txtPlanDays"));
-    txtPlanDays->setMaxLength(3);
+    txtPlanDays->setMaxLength(4);  // "59,5"
     for (QLineEdit* field : {txtPlanYear, txtPlanDays}) {
         field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
     }
@@ -99,6 +114,9 @@ FrmLeavePlanner::FrmLeavePlanner(SaveDialogMemory& saveMemory, QWidget* parent)
     cmdPlanCalculate = new QPushButton(this);
     cmdPlanCalculate->setObjectName(QStringLiteral("cmdPlanCalculate"));
     cmdPlanCalculate->setDefault(true);
+    cmdPlanWorkingWeek = new QPushButton(this);
+    cmdPlanWorkingWeek->setObjectName(QStringLiteral("cmdPlanWorkingWeek"));
+    cmdPlanWorkingWeek->setAutoDefault(false);
 
     lblPlanResult = new QLabel(this);
     lblPlanResult->setObjectName(QStringLiteral("lblPlanResult"));
@@ -123,6 +141,7 @@ FrmLeavePlanner::FrmLeavePlanner(SaveDialogMemory& saveMemory, QWidget* parent)
     inputs->addWidget(txtPlanDays, 1, 1);
     inputs->addWidget(lblPlanEntry, 2, 0);
     inputs->addWidget(lblPlanEntryName, 2, 1, 1, 2);
+    inputs->addWidget(cmdPlanWorkingWeek, 2, 3, Qt::AlignRight | Qt::AlignVCenter);
     inputs->addWidget(cmdPlanCalculate, 0, 3, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
     inputs->setColumnStretch(2, 1);
 
@@ -142,6 +161,8 @@ FrmLeavePlanner::FrmLeavePlanner(SaveDialogMemory& saveMemory, QWidget* parent)
     layout->addLayout(buttons);
 
     connect(cmdPlanCalculate, &QPushButton::clicked, this, &FrmLeavePlanner::Calculate);
+    connect(cmdPlanWorkingWeek, &QPushButton::clicked, this,
+            &FrmLeavePlanner::workingWeekRequested);
     // Enter in either field presses the default button "Berechnen" once; a second handler
     // here would show a refusal twice.
     connect(cmdPlanToClipboard, &QPushButton::clicked, this, &FrmLeavePlanner::CopyToClipboard);
@@ -164,6 +185,7 @@ void FrmLeavePlanner::ApplyCaptions() {
     lblPlanDays->setText(T(TextId::PlanLeaveDays));
     lblPlanEntry->setText(T(TextId::PlanHolidays));
     cmdPlanCalculate->setText(T(TextId::Calculate));
+    cmdPlanWorkingWeek->setText(T(TextId::WorkingWeekButton));
     lblPlanResult->setText(T(TextId::PlanBestPlan));
     lblBestSingle->setText(T(TextId::PlanBestSingle));
     lblPlanHint->setText(T(TextId::PlanSelectRowHint));
@@ -217,15 +239,16 @@ void FrmLeavePlanner::Calculate() {
         txtPlanYear->selectAll();
         return;
     }
-    const auto days = SmallNumber(txtPlanDays->text(), 2);
-    if (!days || !IsPlannableLeave(*days)) {
+    const auto halves = LeaveHalves(txtPlanDays->text());
+    if (!halves || *halves > 2 * kMaxPlannedLeaveDays) {
         Dialogs::Get().Message(this, T(TextId::PlanLeaveRange), T(TextId::LeavePlanner),
                                Dialogs::Icon::Warning);
         txtPlanDays->setFocus(Qt::OtherFocusReason);
         txtPlanDays->selectAll();
         return;
     }
-    ShowPlan(PlanLeave(*year, choice_.place, *days));
+    // The planner plans whole days for now: a half day left over stays unplanned.
+    ShowPlan(PlanLeave(*year, choice_.place, *halves / 2));
 }
 
 void FrmLeavePlanner::ShowPlan(LeavePlan plan) {

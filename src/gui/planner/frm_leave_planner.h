@@ -41,6 +41,8 @@ class FrmLeavePlanner : public QDialog {
     void runSelected(const qw::PlannedRun& run);
     // The window was closed or hidden.
     void closed();
+    // cmdPlanWorkingWeek: the person's own working week is to be edited.
+    void workingWeekRequested();
 
   protected:
     void hideEvent(QHideEvent* event) override;
@@ -62,6 +64,7 @@ class FrmLeavePlanner : public QDialog {
     QLabel* lblPlanEntry = nullptr;
     QLabel* lblPlanEntryName = nullptr;
     QPushButton* cmdPlanCalculate = nullptr;
+    QPushButton* cmdPlanWorkingWeek = nullptr;
     QLabel* lblPlanResult = nullptr;
     QTreeWidget* lvwPlanRuns = nullptr;
     QLabel* lblBestSingle = nullptr;

@@ -13,7 +13,7 @@ namespace qw::gui::test {
 class ScriptedDialogs : public Dialogs {
   public:
     struct Shown {
-        QString kind;  // "message", "question", "save", "input"
+        QString kind;  // "message", "question", "save", "open", "input"
         QString text;
         QString title;
         Icon icon = Icon::None;
@@ -37,6 +37,11 @@ class ScriptedDialogs : public Dialogs {
         shown.push_back({QStringLiteral("save"), filter, startName, Icon::None});
         return Take(saveAnswers);
     }
+    std::optional<QString> OpenFileName(QWidget*, const QString& filter,
+                                        const QString& startName) override {
+        shown.push_back({QStringLiteral("open"), filter, startName, Icon::None});
+        return Take(openAnswers);
+    }
     std::optional<QString> InputText(QWidget*, const QString& prompt, const QString& title,
                                      const QString&) override {
         shown.push_back({QStringLiteral("input"), prompt, title, Icon::None});
@@ -55,6 +60,7 @@ class ScriptedDialogs : public Dialogs {
     std::deque<bool> yesNoAnswers;
     // An empty queue answers "cancelled".
     std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> inputAnswers;
     std::vector<Shown> shown;
 };
