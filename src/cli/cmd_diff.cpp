@@ -9,6 +9,7 @@
 
 #include "cli/cli.h"
 #include "cli/date_argument.h"
+#include "cli/pattern_options.h"
 #include "cli/state_argument.h"
 #include "engine/difference/count_text.h"
 #include "engine/difference/difference.h"
@@ -40,6 +41,7 @@ struct DiffArgs {
     bool overview = false;
     bool history = false;
     bool json = false;
+    PatternArgs pattern;
     // Given on the command line, even with an empty value (END "" and --state "" are
     // refused, not taken as absent).
     CLI::Option* endOption = nullptr;
@@ -128,6 +130,11 @@ void CheckArgs(const DiffArgs& a, Language language) {
     } else if (Given(a.stateOption)) {
         StateArgumentOrThrow(a.state, TextS(TextId::OnlyStateHolidays, language) + " " + a.state,
                              language);
+    }
+    if (a.sixDayWeek && a.pattern.week) {
+        // Two weeks at once: refused rather than one silently winning.
+        throw BadInput(TextS(TextId::WeekContradictsSixDayWeek, language) +
+                       " --week, --six-day-week");
     }
     if (a.workdays && UnitOf(a.unit) != DiffUnit::Days) {
         // Counting in working days is only offered for counts in days.
@@ -225,7 +232,8 @@ nlohmann::ordered_json TypedValues(const DifferenceResult& r, const std::string&
 int RunDiff(const DiffArgs& a, const CliEnv& env) {
     if (!UnitOf(a.unit)) throw BadInput("diff: --unit must be Tage, Wochen, Monate or Jahre");
     CheckArgs(a, env.language);
-    const DifferenceEntry entry = EntryOf(a, env.language);
+    DifferenceEntry entry = EntryOf(a, env.language);
+    entry.options.counting.pattern = PatternOf(a.pattern, env.language);
     const auto read = ReadDifferenceInputs(entry);
     if (const auto* message = std::get_if<InputMessage>(&read)) {
         throw BadInput(std::string(Text(message->text, env.language)));
@@ -266,6 +274,12 @@ int RunDiff(const DiffArgs& a, const CliEnv& env) {
                        {"lvwSundays", lists.RowCount(OverviewList::Sundays)},
                        {"lvwFeiertage", lists.RowCount(OverviewList::Holidays)},
                        {"lvwBridgingDays", lists.RowCount(OverviewList::BridgingDays)}};
+        if (lists.HasPattern()) {
+            j["counts"]["lvwHalfDays"] = lists.RowCount(OverviewList::HalfDays);
+            j["counts"]["lvwClosingDays"] = lists.RowCount(OverviewList::ClosingDays);
+            j["counts"]["lvwAbsences"] = lists.RowCount(OverviewList::Absences);
+            j["counts"]["lvwHomeOffice"] = lists.RowCount(OverviewList::HomeOffice);
+        }
         j["history"] = r.history.value_or("");
         j["law"] = lawRegion != nullptr;
         j["state"] = lawRegion != nullptr
@@ -273,6 +287,14 @@ int RunDiff(const DiffArgs& a, const CliEnv& env) {
                          : StateNameOf(std::get<StateId>(in.options.place), env.language);
         if (a.overview) j["overview"] = BuildOverviewText(lists, startText, endText, env.language);
         j["values"] = TypedValues(r, startText, endText);
+        if (lists.HasPattern()) {
+            // The person's own days; without a pattern the object stays as it always was.
+            const RangeCounts& c = lists.Counts();
+            j["values"]["half_days"] = c.halfDays;
+            j["values"]["closing_days"] = c.closingDays;
+            j["values"]["absence_days"] = c.absenceDays;
+            j["values"]["home_office_days"] = c.homeOfficeDays;
+        }
         env.out << j.dump(2) << "\n";
         return kExitOk;
     }
@@ -335,6 +357,7 @@ void RegisterDiffCommand(CLI::App& app, std::vector<Command>& commands) {
     diff->add_flag("--overview", args->overview, "Also print the overview lists");
     diff->add_flag("--history", args->history, "Also print the history log");
     diff->add_flag("--json", args->json, "Print one JSON object instead of the report");
+    AddPatternOptions(*diff, args->pattern);
     commands.push_back({diff, [args](const CliEnv& env) { return RunDiff(*args, env); }});
 }
 

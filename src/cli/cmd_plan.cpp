@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/pattern_options.h"
 #include "cli/state_argument.h"
 #include "engine/holidays/law/law_regions.h"
 #include "engine/holidays/state_names.h"
@@ -24,6 +25,7 @@ struct PlanArgs {
     CLI::Option* stateOption = nullptr;
     bool law = false;
     bool json = false;
+    PatternArgs pattern;
 
     // Given, even with an empty value: `--state ""` is a bad entry, not the default one.
     bool StateGiven() const { return stateOption->count() > 0; }
@@ -45,19 +47,6 @@ std::optional<int> SmallNumber(const std::string& text, std::size_t maxDigits) {
         value = value * 10 + (c - '0');
     }
     return value;
-}
-
-// Whole days or with a half: "10", "10,5", "10.5" (also "10,0", "10,50"); nullopt for
-// anything else, "10,3" among them.
-std::optional<LeaveHalves> LeaveArgument(const std::string& text) {
-    const std::size_t separator = text.find_first_of(",.");
-    const auto days = SmallNumber(text.substr(0, separator), 2);
-    if (!days) return std::nullopt;
-    if (separator == std::string::npos) return LeaveHalves::Days(*days);
-    const std::string fraction = text.substr(separator + 1);
-    if (fraction == "0" || fraction == "00") return LeaveHalves::Days(*days);
-    if (fraction == "5" || fraction == "50") return LeaveHalves{2 * *days + 1};
-    return std::nullopt;
 }
 
 // Leave as JSON: a whole number stays an integer, a half a decimal (10.5).
@@ -82,10 +71,12 @@ nlohmann::ordered_json RunJson(const PlannedRun& run) {
     return json;
 }
 
-// Which days count for the plan: Monday to Friday and the place's holidays, as the planner
-// has always had them. The person's working pattern joins the options here.
-CountOptions PlanCountOptions(const PlanArgs&) {
-    return CountOptions{};
+// Which days count for the plan: Monday to Friday and the place's holidays, or the person's
+// own working week when the options give one.
+CountOptions PlanCountOptions(const PlanArgs& a, Language language) {
+    CountOptions options;
+    options.pattern = PatternOf(a.pattern, language);
+    return options;
 }
 
 // Unlike the difference calculation, where an unknown text counts like "Berlin", a plan
@@ -116,12 +107,12 @@ int RunPlan(const PlanArgs& a, const CliEnv& env) {
     if (!year || !IsPlannableYear(*year)) {
         throw BadInput(TextS(TextId::PlanYearRange, env.language) + " " + a.year);
     }
-    const auto leave = LeaveArgument(a.days);
+    const auto leave = ParseLeaveDays(a.days);
     if (!leave || !IsPlannableLeave(*leave)) {
         throw BadInput(TextS(TextId::PlanLeaveRange, env.language) + " --days " + a.days);
     }
     const ChosenEntry entry = ChooseEntry(a, env.language);
-    const CountOptions options = PlanCountOptions(a);
+    const CountOptions options = PlanCountOptions(a, env.language);
     const LeavePlan plan = PlanLeave(*year, entry.place, *leave, options);
     if (!a.json) {
         for (const std::string& line : LeavePlanReportLines(plan, entry.name, env.language)) {
@@ -160,6 +151,7 @@ void RegisterPlanCommand(CLI::App& app, std::vector<Command>& commands) {
                          "--law a code (DE-BY), state code (BY) or name");
     plan->add_flag("--law", args->law, "Holidays by year under each state's law");
     plan->add_flag("--json", args->json, "Print one JSON object");
+    AddPatternOptions(*plan, args->pattern);
     commands.push_back({plan, [args](const CliEnv& env) { return RunPlan(*args, env); }});
 }
 

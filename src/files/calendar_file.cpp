@@ -104,4 +104,15 @@ std::variant<std::vector<CalendarEvent>, std::string> LoadCalendarDays(const std
     return std::move(std::get<std::vector<CalendarEvent>>(read));
 }
 
+std::variant<std::vector<NamedDayRange>, std::string> LoadPatternDays(const std::string& path,
+                                                                      Language language) {
+    auto loaded = LoadCalendarDays(path, language);
+    if (auto* message = std::get_if<std::string>(&loaded)) return std::move(*message);
+    std::vector<NamedDayRange> days;
+    for (CalendarEvent& e : std::get<std::vector<CalendarEvent>>(loaded)) {
+        days.push_back({{e.first, e.last}, std::move(e.name)});
+    }
+    return days;
+}
+
 }  // namespace qw::files

@@ -11,6 +11,7 @@
 
 #include "engine/calendarfiles/calendar_event.h"
 #include "engine/core/text_catalogue.h"
+#include "engine/stats/working_pattern.h"
 
 namespace qw::files {
 
@@ -42,5 +43,9 @@ std::string CalendarFileErrorText(const CalendarFileError& error, Language langu
 // "--absences urlaub.ics: Zeile 4: Ungültige RRULE: FREQ=SOMETIMES".
 std::variant<std::vector<CalendarEvent>, std::string> LoadCalendarDays(const std::string& path,
                                                                        Language language);
+
+// The same as the named days of a working pattern (absences, home office).
+std::variant<std::vector<NamedDayRange>, std::string> LoadPatternDays(const std::string& path,
+                                                                      Language language);
 
 }  // namespace qw::files

@@ -292,16 +292,25 @@ class TestWorkingWeek : public QObject {
         QTest::newRow("empty") << QByteArray() << "0 Einträge gelesen, 0 Tage" << false;
         QTest::newRow("malformed line")
             << QByteArray("03.08.2026;Sommer\n\n31.02.2026;Falsch\n")
-            << "Zeile 3: Kein gültiger Zeitraum (TT.MM.JJJJ..TT.MM.JJJJ): 31.02.2026" << true;
+            << "Zeile 3: Kein Datum (TT.MM.JJJJ, JJJJ-MM-TT oder von..bis): 31.02.2026" << true;
         QTest::newRow("reversed") << QByteArray("14.08.2026..03.08.2026\n")
-                                  << "Zeile 1: Das Ende liegt vor dem Anfang: "
+                                  << "Zeile 1: Das Ende liegt vor dem Beginn: "
                                      "14.08.2026..03.08.2026"
                                   << true;
         QTest::newRow("too large")
             << QByteArray(10 * 1024 * 1024 + 1, '\n') << "Die Datei ist größer als 10 MB" << true;
-        QTest::newRow("missing") << QByteArray("<missing>")
-                                 << "Datei oder Verzeichnis nicht gefunden" << true;
-        QTest::newRow("folder") << QByteArray("<folder>") << "Ist ein Verzeichnis" << true;
+        QTest::newRow("calendar")
+            << QByteArray(
+                   "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260818\r\n"
+                   "RRULE:FREQ=WEEKLY;BYDAY=TU,TH;COUNT=4\r\nSUMMARY:Kurs\r\nEND:VEVENT\r\n"
+                   "END:VCALENDAR\r\n")
+            << "4 Einträge gelesen, 4 Tage" << false;
+        QTest::newRow("missing")
+            << QByteArray("<missing>")
+            << "Die Datei konnte nicht gelesen werden (Datei oder Verzeichnis nicht gefunden)"
+            << true;
+        QTest::newRow("folder") << QByteArray("<folder>")
+                                << "Die Datei konnte nicht gelesen werden (ist ein Ordner)" << true;
     }
     void filesAreReadAndTheirFaultsNamed() {
         QFETCH(QByteArray, content);

@@ -87,6 +87,22 @@ LeavePlan PlanLeave(int year, const HolidayPlace& place, LeaveHalves leave,
     return plan;
 }
 
+std::optional<LeaveHalves> ParseLeaveDays(std::string_view text) {
+    const std::size_t separator = text.find_first_of(",.");
+    const std::string_view whole = text.substr(0, separator);
+    if (whole.empty() || whole.size() > 2) return std::nullopt;
+    int days = 0;
+    for (const char c : whole) {
+        if (c < '0' || c > '9') return std::nullopt;
+        days = days * 10 + (c - '0');
+    }
+    if (separator == std::string_view::npos) return LeaveHalves::Days(days);
+    const std::string_view fraction = text.substr(separator + 1);
+    if (fraction == "0" || fraction == "00") return LeaveHalves::Days(days);
+    if (fraction == "5" || fraction == "50") return LeaveHalves{2 * days + 1};
+    return std::nullopt;
+}
+
 std::string IsoDate(Day day) {
     const Ymd ymd = YmdFromDay(day);
     char text[16];

@@ -8,8 +8,10 @@
 // worked unless it gives its own week, and a half day costs half a leave day. Leave is
 // counted in half days throughout. Free runs are cut at 1 January and 31 December.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/date.h"
@@ -35,6 +37,11 @@ struct LeaveHalves {
     friend constexpr bool operator==(LeaveHalves, LeaveHalves) = default;
 };
 inline constexpr LeaveHalves kMaxPlannedLeave = LeaveHalves::Days(kMaxPlannedLeaveDays);
+
+// Leave days as typed: whole days or with a half, "10", "10,5", "10.5" (also "10,0",
+// "10,50"), at most two digits before the separator; nullopt for anything else, "10,3"
+// among them. The window and the command line read the same forms.
+std::optional<LeaveHalves> ParseLeaveDays(std::string_view text);
 
 struct PlannedRun {
     Day from = 0;

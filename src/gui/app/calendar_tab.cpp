@@ -251,6 +251,8 @@ FrmLeavePlanner* CalendarTab::LeavePlannerWindow() {
         planner_->SetHolidayChoice(choice_);
         connect(planner_, &FrmLeavePlanner::runSelected, this, &CalendarTab::ShowPlannedRun);
         connect(planner_, &FrmLeavePlanner::closed, this, [this] { ShowLeaveDays({}); });
+        connect(planner_, &FrmLeavePlanner::workingWeekRequested, this,
+                [this] { emit workingWeekRequested(planner_); });
     }
     return planner_;
 }

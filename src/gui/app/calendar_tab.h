@@ -60,6 +60,8 @@ class CalendarTab : public QWidget {
   signals:
     void showMeRequested();
     void showDateInfoRequested(qw::Day day);
+    // The planner's "Arbeitswoche …": the difference tab keeps the working week.
+    void workingWeekRequested(QWidget* from);
 
   private:
     void OnClockTick();

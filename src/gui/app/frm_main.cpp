@@ -26,7 +26,6 @@
 #include "gui/difference/diff_tab.h"
 #include "gui/holidayviews/frm_holidays.h"
 #include "gui/holidayviews/holiday_tab.h"
-#include "gui/planner/frm_leave_planner.h"
 #include "gui/update/http_fetch.h"
 
 namespace qw::gui {
@@ -106,6 +105,8 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     connect(dateInfoTab_, &DateInfoTab::showInCalendarRequested, this, showInCalendar);
     connect(deadlineTab_, &DeadlineTab::showInCalendarRequested, this, showInCalendar);
     connect(calendarTab_, &CalendarTab::showDateInfoRequested, this, showDateInfo);
+    connect(calendarTab_, &CalendarTab::workingWeekRequested, diffTab_,
+            [this](QWidget* from) { diffTab_->ShowWorkingWeekDialog(from); });
     connect(holidayTab_, &HolidayTab::showDateInfoRequested, this, showDateInfo);
     connect(calendarTab_, &CalendarTab::showMeRequested, this,
             [this] { SSTab1->setCurrentIndex(kCalendarTab); });
@@ -214,20 +215,6 @@ void FrmMain::showEvent(QShowEvent* event) {
         centred_ = true;
         CentreOnScreen(this, QSize(kOuterWidth, kOuterHeight));
     }
-}
-
-void FrmMain::childEvent(QChildEvent* event) {
-    QWidget::childEvent(event);
-    // The planner is made when first asked for; it is polished whole before it shows.
-    if (event->type() != QEvent::ChildPolished) return;
-    if (auto* planner = qobject_cast<FrmLeavePlanner*>(event->child())) {
-        connect(planner, &FrmLeavePlanner::workingWeekRequested, this,
-                &FrmMain::OnPlannerWorkingWeek, Qt::UniqueConnection);
-    }
-}
-
-void FrmMain::OnPlannerWorkingWeek() {
-    diffTab_->ShowWorkingWeekDialog(qobject_cast<QWidget*>(sender()));
 }
 
 void FrmMain::keyPressEvent(QKeyEvent* event) {

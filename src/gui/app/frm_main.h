@@ -58,14 +58,10 @@ class FrmMain : public QWidget {
     // Shutdown: the settings are stored and every other window is closed.
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // A leave planner the calendar opens gets its working-week button wired to the tab.
-    void childEvent(QChildEvent* event) override;
 
   private:
     void OnCurrentTabChanged(int index);
     void RouteHolidayChoice();
-    // The planner's working-week button, its sender: the dialog opens over the planner.
-    void OnPlannerWorkingWeek();
     bool IsClosingKey(const QKeyEvent* event) const;
 
     QTabWidget* SSTab1 = nullptr;

@@ -1,10 +1,6 @@
 #pragma once
-// The files of the person's own days (absences, home office): read from a path into events,
-// or the reason they could not be read. The one place that turns a path into events, so a
-// fuller calendar reader can take its place.
-//
-// Read for now: one event a line, "TT.MM.JJJJ" or "TT.MM.JJJJ..TT.MM.JJJJ", optionally
-// followed by ";" and a name; blank lines and lines starting with "#" are skipped.
+// The files of the person's own days (absences, home office) as the dialog keeps them: a
+// path, the events read from it (iCalendar or CSV), or the reason they could not be read.
 
 #include <QString>
 #include <variant>
@@ -13,9 +9,6 @@
 #include "engine/stats/working_pattern.h"
 
 namespace qw::gui {
-
-// Larger files are refused unread: no calendar of one person comes near it.
-inline constexpr qint64 kMaxPatternFileBytes = qint64{10} * 1024 * 1024;
 
 // The events of the file, or why it could not be read in the interface language (the
 // system's reason, the size, or "Zeile 3: …" for the first line that is no event).

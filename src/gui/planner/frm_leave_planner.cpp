@@ -66,21 +66,6 @@ std::optional<int> SmallNumber(const QString& text, int maxDigits) {
     return trimmed.toInt();
 }
 
-// Leave days in halves: "10" is 20, "10,5" (or "10.5") is 21; digits with at most one
-// decimal, which must be 0 or 5. nullopt otherwise.
-std::optional<int> LeaveHalves(const QString& text) {
-    const QString trimmed = text.trimmed();
-    const qsizetype comma =
-        std::max(trimmed.indexOf(QLatin1Char(',')), trimmed.indexOf(QLatin1Char('.')));
-    const auto whole = SmallNumber(comma < 0 ? trimmed : trimmed.left(comma), 2);
-    if (!whole) return std::nullopt;
-    if (comma < 0) return 2 * *whole;
-    const QString fraction = trimmed.mid(comma + 1);
-    if (fraction == QLatin1String("0")) return 2 * *whole;
-    if (fraction == QLatin1String("5")) return 2 * *whole + 1;
-    return std::nullopt;
-}
-
 }  // namespace
 
 FrmLeavePlanner::FrmLeavePlanner(SaveDialogMemory& saveMemory, QWidget* parent)
@@ -203,7 +188,15 @@ void FrmLeavePlanner::SetHolidayChoice(const HolidayChoice& choice) {
     if (choice == choice_) return;
     choice_ = choice;
     if (plan_)
-        ShowPlan(PlanLeave(plan_->year, choice_.place, LeaveHalves{plan_->leaveHalvesAllowed}));
+        ShowPlan(PlanLeave(plan_->year, choice_.place, LeaveHalves{plan_->leaveHalvesAllowed},
+                           PlanOptions()));
+}
+
+CountOptions FrmLeavePlanner::PlanOptions() const {
+    // The planner keeps its Monday-to-Friday view; the person's own week replaces it.
+    CountOptions options;
+    options.pattern = choice_.pattern;
+    return options;
 }
 
 void FrmLeavePlanner::ShowFor(int year) {
@@ -239,16 +232,15 @@ void FrmLeavePlanner::Calculate() {
         txtPlanYear->selectAll();
         return;
     }
-    const auto halves = LeaveHalves(txtPlanDays->text());
-    if (!halves || *halves > 2 * kMaxPlannedLeaveDays) {
+    const auto leave = ParseLeaveDays(S(txtPlanDays->text().trimmed()));
+    if (!leave || !IsPlannableLeave(*leave)) {
         Dialogs::Get().Message(this, T(TextId::PlanLeaveRange), T(TextId::LeavePlanner),
                                Dialogs::Icon::Warning);
         txtPlanDays->setFocus(Qt::OtherFocusReason);
         txtPlanDays->selectAll();
         return;
     }
-    // The planner plans whole days for now: a half day left over stays unplanned.
-    ShowPlan(PlanLeave(*year, choice_.place, *halves / 2));
+    ShowPlan(PlanLeave(*year, choice_.place, *leave, PlanOptions()));
 }
 
 void FrmLeavePlanner::ShowPlan(LeavePlan plan) {

@@ -49,6 +49,8 @@ class FrmLeavePlanner : public QDialog {
 
   private:
     void ShowPlan(LeavePlan plan);
+    // The days that count for the plan: the person's working pattern of the holiday choice.
+    CountOptions PlanOptions() const;
     void PlaceBesideParent();
     QSize PreferredSize() const;
     void OnRowSelected(QTreeWidget* list);
