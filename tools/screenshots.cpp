@@ -1,6 +1,7 @@
 // Starts the main window the way the program does, puts it into the states the README
 // shows and saves each as a PNG: difference.png, holidays.png, calendar.png, deadline.png,
-// planner.png.
+// planner.png, and under the person's own week difference-workingweek.png, workingweek.png
+// (the dialog) and calendar-workingweek.png.
 // Usage: screenshots OUTPUT_DIR   (German date settings, e.g. LANG=de_DE.UTF-8)
 
 #include <QApplication>
@@ -27,6 +28,8 @@
 #include "gui/common/unattended_dialogs.h"
 #include "gui/deadline/deadline_tab.h"
 #include "gui/difference/diff_tab.h"
+#include "gui/difference/frm_working_week.h"
+#include "gui/difference/working_week_choice.h"
 #include "gui/planner/frm_leave_planner.h"
 
 namespace {
@@ -122,6 +125,41 @@ int main(int argc, char** argv) {
     auto* runs = planner->findChild<QTreeWidget*>(QStringLiteral("lvwPlanRuns"));
     runs->setCurrentItem(runs->topLevelItem(1));
     ok = ok && Save(*planner, dir, "planner.png");
+
+    planner->close();
+
+    // The person's own week: Monday to Thursday, 24.12. and 31.12. as half days, closed
+    // between the years, two weeks of leave from a calendar file; the difference tab counts
+    // 2026 in Bayern under it and the calendar marks its days.
+    QTemporaryDir files;
+    const QString leave = files.filePath(QStringLiteral("urlaub.ics"));
+    {
+        QFile ics(leave);
+        ok = ok && ics.open(QIODevice::WriteOnly);
+        ics.write(
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\n"
+            "DTSTART;VALUE=DATE:20261207\r\nDTEND;VALUE=DATE:20261212\r\n"
+            "SUMMARY:Urlaub\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    }
+    qw::gui::WorkingWeekChoice week;
+    week.week = qw::WeekdaySet::FromBits(0x1E);  // Monday to Thursday
+    week.halfDays.recurring = {{12, 24}, {12, 31}};
+    week.closing = {{qw::ParseDateOrThrow("28.12.2026"), qw::ParseDateOrThrow("30.12.2026")}};
+    week.absences.path = leave;
+    qw::gui::ReloadPatternFile(week.absences);
+    tab.SetWorkingWeek(week);
+    tab.findChild<QLineEdit*>(QStringLiteral("txtDatum1"))->setText(QStringLiteral("01.01.2026"));
+    tab.findChild<QLineEdit*>(QStringLiteral("txtDatum2"))->setText(QStringLiteral("31.12.2026"));
+    tab.findChild<QPushButton*>(QStringLiteral("cmdCalc"))->click();
+    window.Tabs()->setCurrentIndex(qw::gui::FrmMain::kDiffTab);
+    ok = ok && Save(window, dir, "difference-workingweek.png");
+    qw::gui::FrmWorkingWeek* dialog = tab.ShowWorkingWeekDialog(&window);
+    ok = ok && Save(*dialog, dir, "workingweek.png");
+    dialog->reject();
+    ok = ok &&
+         window.calendarTab()->ShowRange(qw::ParseDateOrThrow("14.12.2026"),
+                                         qw::ParseDateOrThrow("17.12.2026")) &&
+         Save(window, dir, "calendar-workingweek.png");
 
     window.close();
     return ok && dialogs.count == 0 ? 0 : 1;
