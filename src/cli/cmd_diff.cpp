@@ -299,7 +299,9 @@ int RunDiff(const DiffArgs& a, const CliEnv& env) {
         return kExitOk;
     }
 
-    WriteLf(env.out, BuildDifferenceReport(startText, endText, fields, env.language));
+    WriteLf(env.out, BuildDifferenceReport(
+                         startText, endText, fields, env.language,
+                         PatternLine(a.pattern, in.options.counting.Pattern(), env.language)));
     env.out << "\n"
             << Text(TextId::BridgingDays, env.language) << ": "
             << fields[static_cast<std::size_t>(ResultField::BridgingDays)] << "\n";

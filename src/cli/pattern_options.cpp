@@ -1,5 +1,6 @@
 #include "cli/pattern_options.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "cli/cli.h"
@@ -72,6 +73,17 @@ std::shared_ptr<const WorkingPattern> PatternOf(const PatternArgs& args, Languag
     if (args.absences) parts.absences = FileDays("--absences", *args.absences, language);
     if (args.homeOffice) parts.homeOffice = FileDays("--home-office", *args.homeOffice, language);
     return std::make_shared<const WorkingPattern>(std::move(parts));
+}
+
+std::string PatternLine(const PatternArgs& args, const WorkingPattern* pattern, Language language) {
+    if (pattern == nullptr) return {};
+    const auto fileName = [](const std::optional<std::string>& path) {
+        return path ? EscapedForTerminal(std::filesystem::path(*path).filename().string())
+                    : std::string();
+    };
+    return PatternSummaryText(
+        {&pattern->Parts(), fileName(args.absences), false, fileName(args.homeOffice), false},
+        language);
 }
 
 }  // namespace qw::cli

@@ -30,4 +30,8 @@ void AddPatternOptions(CLI::App& command, PatternArgs& args);
 // BadInput naming the option (and the line of a calendar file).
 std::shared_ptr<const WorkingPattern> PatternOf(const PatternArgs& args, Language language);
 
+// The line that names the pattern at the end of a report ("Eigene Arbeitswoche: Mo–Do, …"),
+// as the window's result frame shows it; empty without one.
+std::string PatternLine(const PatternArgs& args, const WorkingPattern* pattern, Language language);
+
 }  // namespace qw::cli

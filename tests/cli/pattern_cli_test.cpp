@@ -44,6 +44,14 @@ TEST(PatternCli, WorkedOutByHand) {
     EXPECT_EQ(doc["counts"]["lvwClosingDays"], 3);
     EXPECT_EQ(doc["txtWorkdays"], "199");
 
+    // The report names the week in its last line before the bridging days.
+    const auto text = RunArgs(Bayern2026(
+        {"--week", "Mo-Do", "--half-day", "24.12.,31.12.", "--closed", "28.12.2026..30.12.2026"}));
+    EXPECT_NE(text.out.find("Arbeitstage: 199\nKalenderwochen: 52\n"), std::string::npos);
+    EXPECT_NE(text.out.find("\nEigene Arbeitswoche: Mo–Do, 2 halbe Tage, 1× Betriebsruhe\n"),
+              std::string::npos)
+        << text.out;
+
     // One half day in the usual week: 252 - 0.5.
     const auto half = RunArgs(Bayern2026({"--half-day", "24.12.", "--json"}));
     ASSERT_EQ(half.status, 0) << half.err;

@@ -17,7 +17,7 @@ std::optional<DayRange> Clipped(DayRange r) {
     return r;
 }
 
-std::vector<DayRange> Merged(std::vector<DayRange> ranges) {
+std::vector<DayRange> Merged(const std::vector<DayRange>& ranges) {
     std::vector<DayRange> clipped;
     for (const DayRange& r : ranges) {
         if (const auto c = Clipped(r)) clipped.push_back(*c);
@@ -121,7 +121,7 @@ std::vector<DayRange> DaysOf(const std::vector<NamedSegment>& segments) {
 std::vector<DayRange> Union(const std::vector<DayRange>& a, const std::vector<DayRange>& b) {
     std::vector<DayRange> all = a;
     all.insert(all.end(), b.begin(), b.end());
-    return Merged(std::move(all));
+    return Merged(all);
 }
 
 template <typename Range, typename DaysOfItem>
