@@ -1,7 +1,7 @@
 #pragma once
 // Fuzz input as a command line: the bytes split at NUL into arguments of any length. The
-// values of the file options are kept inside `folder`: every "/" becomes "_", so a file
-// name may be anything (long, ".", "..", empty) but never a path elsewhere.
+// values of the file options (written or read) are kept inside `folder`: every "/" becomes
+// "_", so a file name may be anything (long, ".", "..", empty) but never a path elsewhere.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +32,7 @@ inline std::vector<std::string> CliArgsFromBytes(const std::uint8_t* data, std::
             fileValueNext = false;
             continue;
         }
-        for (const char* option : {"--hol", "--txt", "--ics"}) {
+        for (const char* option : {"--hol", "--txt", "--ics", "--absences", "--home-office"}) {
             const std::string name(option);
             if (a == name) fileValueNext = true;
             if (a.rfind(name + "=", 0) == 0) {
