@@ -32,7 +32,8 @@ inline std::vector<std::string> CliArgsFromBytes(const std::uint8_t* data, std::
             fileValueNext = false;
             continue;
         }
-        for (const char* option : {"--hol", "--txt", "--ics", "--absences", "--home-office"}) {
+        for (const char* option :
+             {"--hol", "--txt", "--ics", "--absences", "--home-office", "--only-within"}) {
             const std::string name(option);
             if (a == name) fileValueNext = true;
             if (a.rfind(name + "=", 0) == 0) {

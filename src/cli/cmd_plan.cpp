@@ -9,11 +9,14 @@
 #include "cli/cli.h"
 #include "cli/pattern_options.h"
 #include "cli/state_argument.h"
+#include "cli/terminal_text.h"
 #include "engine/holidays/law/law_regions.h"
 #include "engine/holidays/state_names.h"
 #include "engine/planner/leave_plan.h"
 #include "engine/planner/leave_plan_report.h"
 #include "engine/stats/count_options.h"
+#include "engine/stats/school_holidays.h"
+#include "files/calendar_file.h"
 
 namespace qw::cli {
 namespace {
@@ -26,6 +29,7 @@ struct PlanArgs {
     bool law = false;
     bool json = false;
     PatternArgs pattern;
+    std::optional<std::string> onlyWithin;  // --only-within: the school-holiday file
 
     // Given, even with an empty value: `--state ""` is a bad entry, not the default one.
     bool StateGiven() const { return stateOption->count() > 0; }
@@ -79,6 +83,24 @@ CountOptions PlanCountOptions(const PlanArgs& a, Language language) {
     return options;
 }
 
+// The ranges of --only-within that leave may fall in; null without the option. A file that
+// cannot be read, or that has no range in the planned year (a plan would take no leave at
+// all), is refused with the option and the path in front.
+std::shared_ptr<const SchoolHolidays> LeaveOnlyWithin(const PlanArgs& a, int year,
+                                                      Language language) {
+    if (!a.onlyWithin) return nullptr;
+    const std::string prefix = "--only-within: " + EscapedForTerminal(*a.onlyWithin) + ": ";
+    auto loaded = files::LoadPatternDays(*a.onlyWithin, language);
+    if (const auto* message = std::get_if<std::string>(&loaded)) throw BadInput(prefix + *message);
+    auto ranges =
+        std::make_shared<const SchoolHolidays>(std::get<std::vector<NamedDayRange>>(loaded));
+    if (!ranges->AnyIn(DayFromYmd(Year{year}, Month::January, 1),
+                       DayFromYmd(Year{year}, Month::December, 31))) {
+        throw BadInput(prefix + NoSchoolHolidaysInYearText(year, language));
+    }
+    return ranges;
+}
+
 // Unlike the difference calculation, where an unknown text counts like "Berlin", a plan
 // for an entry that does not exist would only mislead.
 ChosenEntry ChooseEntry(const PlanArgs& a, Language language) {
@@ -113,7 +135,8 @@ int RunPlan(const PlanArgs& a, const CliEnv& env) {
     }
     const ChosenEntry entry = ChooseEntry(a, env.language);
     const CountOptions options = PlanCountOptions(a, env.language);
-    const LeavePlan plan = PlanLeave(*year, entry.place, *leave, options);
+    const auto onlyWithin = LeaveOnlyWithin(a, *year, env.language);
+    const LeavePlan plan = PlanLeave(*year, entry.place, *leave, options, onlyWithin.get());
     if (!a.json) {
         for (const std::string& line : LeavePlanReportLines(plan, entry.name, env.language)) {
             env.out << line << "\n";
@@ -125,13 +148,16 @@ int RunPlan(const PlanArgs& a, const CliEnv& env) {
     doc["days"] = LeaveJson(plan.leaveHalvesAllowed);
     doc["state"] = entry.key;
     doc["law"] = a.law;
+    // Only a limited plan names its file, so other plans read as they always did.
+    if (a.onlyWithin) doc["only_within"] = *a.onlyWithin;
     doc["free_days"] = plan.freeDays;
     doc["leave_days"] = LeaveJson(plan.leaveHalves);
     doc["runs"] = nlohmann::ordered_json::array();
     for (const PlannedRun& run : plan.runs) doc["runs"].push_back(RunJson(run));
     doc["best_single"] = nlohmann::ordered_json::array();
     for (const PlannedRun& run : plan.bestSingle) doc["best_single"].push_back(RunJson(run));
-    env.out << doc.dump(2) << "\n";
+    // A path need not be UTF-8; its stray bytes print as U+FFFD rather than fail the dump.
+    env.out << doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
     return kExitOk;
 }
 
@@ -152,6 +178,10 @@ void RegisterPlanCommand(CLI::App& app, std::vector<Command>& commands) {
     plan->add_flag("--law", args->law, "Holidays by year under each state's law");
     plan->add_flag("--json", args->json, "Print one JSON object");
     AddPatternOptions(*plan, args->pattern);
+    plan->add_option_function<std::string>(
+        "--only-within", [args](const std::string& path) { args->onlyWithin = path; },
+        "Take leave only on days inside the ranges of this calendar file (the school holidays "
+        "as .ics or CSV); days off outside still join the free runs");
     commands.push_back({plan, [args](const CliEnv& env) { return RunPlan(*args, env); }});
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/holidays/law/law_regions.h"
 #include "engine/holidayviews/calendar_marks.h"
+#include "school_holidays_2026.h"
 
 namespace qw {
 namespace {
@@ -231,6 +233,91 @@ TEST(HolidayviewsCalendarMarks, APatternWithoutItsOwnWeekKeepsTheWeekends) {
         EXPECT_EQ(withEmpty[i].kind, without[i].kind);
         EXPECT_EQ(withEmpty[i].lines, without[i].lines);
     }
+}
+
+// Nordrhein-Westfalen 2026 with the test school holidays and an absence in the summer.
+struct SchoolHolidayCase {
+    const char* name;
+    const char* day;
+    std::optional<DayMarkKind> kind;  // nullopt: no mark
+    std::vector<std::string> lines;
+};
+
+const SchoolHolidayCase kSchoolHolidayCases[] = {
+    {"the Sunday before keeps its own line alone",
+     "29.03.2026",
+     DayMarkKind::Catalogue,
+     {"Beginn der Sommerzeit / Ende der Winterzeit"}},
+    {"the first day",
+     "30.03.2026",
+     DayMarkKind::SchoolHoliday,
+     {"Schulferien: Osterferien Nordrhein-Westfalen 2026"}},
+    {"a holiday keeps its look and gains the line",
+     "03.04.2026",
+     DayMarkKind::Statutory,
+     {"Karfreitag", "gesetzlicher Feiertag in Nordrhein-Westfalen",
+      "Schulferien: Osterferien Nordrhein-Westfalen 2026"}},
+    {"a Saturday, the last day",
+     "11.04.2026",
+     DayMarkKind::SchoolHoliday,
+     {"Schulferien: Osterferien Nordrhein-Westfalen 2026"}},
+    {"an absence keeps its look",
+     "21.07.2026",
+     DayMarkKind::Absence,
+     {"Abwesend: Urlaub", "Schulferien: Sommerferien Nordrhein-Westfalen 2026"}},
+    {"the last day of the summer",
+     "01.09.2026",
+     DayMarkKind::SchoolHoliday,
+     {"Schulferien: Sommerferien Nordrhein-Westfalen 2026"}},
+    {"the day after", "02.09.2026", std::nullopt, {}},
+};
+
+TEST(HolidayviewsCalendarMarks, SchoolHolidaysAreTheWeakestMark) {
+    WorkingPatternParts parts;
+    parts.absences = {{{ParseDateOrThrow("21.07.2026"), ParseDateOrThrow("21.07.2026")}, "Urlaub"}};
+    const WorkingPattern pattern(parts);
+    const SchoolHolidays school(test::SchoolHolidayEvents2026());
+    const HolidayPlace place(law::RegionId::NordrheinWestfalen);
+    const auto marks = CalendarMarksOfYear(2026, place, "Nordrhein-Westfalen", Language::German,
+                                           &pattern, &school);
+    for (const SchoolHolidayCase& c : kSchoolHolidayCases) {
+        SCOPED_TRACE(c.name);
+        const Day day = ParseDateOrThrow(c.day);
+        const auto it = std::find_if(marks.begin(), marks.end(),
+                                     [day](const DayMark& m) { return m.day == day; });
+        ASSERT_EQ(it != marks.end(), c.kind.has_value());
+        if (it == marks.end()) continue;
+        EXPECT_EQ(it->kind, *c.kind);
+        EXPECT_EQ(it->lines, c.lines);
+    }
+    // 13 + 44 days of school holidays, each named once.
+    const auto schoolLines = std::count_if(marks.begin(), marks.end(), [](const DayMark& m) {
+        return std::count_if(m.lines.begin(), m.lines.end(), [](const std::string& line) {
+                   return line.rfind("Schulferien: ", 0) == 0;
+               }) == 1;
+    });
+    EXPECT_EQ(schoolLines, 13 + 44);
+
+    // Without them, or with none, the marks are those of today; the English line.
+    const auto without =
+        CalendarMarksOfYear(2026, place, "Nordrhein-Westfalen", Language::German, &pattern);
+    const SchoolHolidays none({});
+    const auto withNone =
+        CalendarMarksOfYear(2026, place, "Nordrhein-Westfalen", Language::German, &pattern, &none);
+    ASSERT_EQ(withNone.size(), without.size());
+    for (std::size_t i = 0; i < without.size(); ++i) {
+        EXPECT_EQ(withNone[i].day, without[i].day);
+        EXPECT_EQ(withNone[i].kind, without[i].kind);
+        EXPECT_EQ(withNone[i].lines, without[i].lines);
+    }
+    const auto english = CalendarMarksOfYear(2026, place, "Nordrhein-Westfalen", Language::English,
+                                             nullptr, &school);
+    const auto first = std::find_if(english.begin(), english.end(), [](const DayMark& m) {
+        return m.day == ParseDateOrThrow("30.03.2026");
+    });
+    ASSERT_NE(first, english.end());
+    EXPECT_EQ(first->lines,
+              std::vector<std::string>{"School holidays: Osterferien Nordrhein-Westfalen 2026"});
 }
 
 TEST(HolidayviewsCalendarMarks, EnglishLinesAndDateOrderWithinTheYear) {

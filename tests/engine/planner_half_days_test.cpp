@@ -20,7 +20,8 @@ using test::D;
 // --- against a search over every choice of leave days, half days among them ---
 
 // Rows of 10 to 25 days: off days, half days and whole days at random, some with weekends.
-LeaveCosts RandomRow(std::mt19937& random) {
+// A limited row may take leave only inside one to three random ranges (as school holidays).
+LeaveCosts RandomRow(std::mt19937& random, bool limited = false) {
     const int length = std::uniform_int_distribution<int>(10, 25)(random);
     const int firstWeekday = std::uniform_int_distribution<int>(0, 6)(random);
     const bool weekends = std::bernoulli_distribution(0.5)(random);
@@ -31,7 +32,16 @@ LeaveCosts RandomRow(std::mt19937& random) {
         costs[static_cast<std::size_t>(i)] =
             weekend ? kOffDayCost : static_cast<std::uint8_t>(kind(random));
     }
-    return costs;
+    if (!limited) return costs;
+    std::vector<bool> allowed(costs.size());
+    const int ranges = std::uniform_int_distribution<int>(1, 3)(random);
+    for (int r = 0; r < ranges; ++r) {
+        const int first = std::uniform_int_distribution<int>(0, length - 1)(random);
+        const int last = std::uniform_int_distribution<int>(first, length - 1)(random);
+        for (int i = first; i <= last && i <= first + 6; ++i)
+            allowed[static_cast<std::size_t>(i)] = true;
+    }
+    return WithLeaveOnlyOn(costs, allowed);
 }
 
 // The definition, written out plainly: the free runs that hold leave.
@@ -62,7 +72,8 @@ void ForEachChoice(const LeaveCosts& costs, int budget,
     std::function<void(std::size_t, int)> recurse = [&](std::size_t from, int spent) {
         visit(chosen, spent);
         for (std::size_t i = from; i < costs.size(); ++i) {
-            if (costs[i] == kOffDayCost || spent + costs[i] > budget) continue;
+            if (costs[i] == kOffDayCost || costs[i] == kNoLeaveCost || spent + costs[i] > budget)
+                continue;
             chosen.push_back(static_cast<int>(i));
             recurse(i + 1, spent + costs[i]);
             chosen.pop_back();
@@ -73,9 +84,10 @@ void ForEachChoice(const LeaveCosts& costs, int budget,
 
 TEST(PlannerHalfDays, BestLeaveDaysMatchesASearchOverAllChoices) {
     std::mt19937 random(20261224);
-    for (int round = 0; round < 300; ++round) {
-        const LeaveCosts costs = RandomRow(random);
-        const int budget = round % 8;  // 0 to 3,5 days
+    for (int round = 0; round < 600; ++round) {
+        // Every other row may take leave only inside its ranges.
+        const LeaveCosts costs = RandomRow(random, round % 2 == 1);
+        const int budget = (round / 2) % 8;  // 0 to 3,5 days, limited or not
         int bestScore = -1;
         int bestHalves = 0;
         std::vector<int> best;
@@ -103,8 +115,8 @@ TEST(PlannerHalfDays, BestSingleRunsMatchASearchOverAllChoices) {
     constexpr int kMaxHalves = 5;
     constexpr std::size_t kPerLeave = 3;
     std::mt19937 random(2412);
-    for (int round = 0; round < 200; ++round) {
-        const LeaveCosts costs = RandomRow(random);
+    for (int round = 0; round < 400; ++round) {
+        const LeaveCosts costs = RandomRow(random, round % 2 == 1);
         const auto isOff = [&](int day) { return costs[static_cast<std::size_t>(day)] == 0; };
         struct Found {
             FreeRunOnDays run;

@@ -79,11 +79,27 @@ void AddPatternMarks(Day first, Day last, const WorkingPattern& pattern, Weekday
     }
 }
 
+// A line for every day of first..last inside the school holidays; the weakest mark, so a
+// day marked otherwise keeps its look and gains the line.
+void AddSchoolHolidayMarks(Day first, Day last, const SchoolHolidays& schoolHolidays,
+                           Language language, MarksOfDays& marks) {
+    for (const NamedSegment& segment : schoolHolidays.Segments()) {
+        if (segment.days.last < first || segment.days.first > last) continue;
+        const std::string line = NamedLine(TextId::MarkSchoolHoliday, segment.name, language);
+        const Day from = std::max(segment.days.first, first);
+        const Day to = std::min(segment.days.last, last);
+        for (Day d = from; d <= to; ++d) {
+            marks.Mark(d, DayMarkKind::SchoolHoliday).lines.push_back(line);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<DayMark> CalendarMarksOfYear(int year, const HolidayPlace& place,
                                          std::string_view entryName, Language language,
-                                         const WorkingPattern* pattern) {
+                                         const WorkingPattern* pattern,
+                                         const SchoolHolidays* schoolHolidays) {
     if (pattern != nullptr && pattern->IsEmpty()) pattern = nullptr;
     const Day first = DayFromYmd(Year{year}, Month::January, 1);
     const Day last = DayFromYmd(Year{year}, Month::December, 31);
@@ -136,6 +152,9 @@ std::vector<DayMark> CalendarMarksOfYear(int year, const HolidayPlace& place,
     if (pattern != nullptr) {
         std::sort(holidayDays.begin(), holidayDays.end());
         AddPatternMarks(first, last, *pattern, week, holidayDays, language, marks);
+    }
+    if (schoolHolidays != nullptr) {
+        AddSchoolHolidayMarks(first, last, *schoolHolidays, language, marks);
     }
     return std::move(marks).Within(first, last);
 }

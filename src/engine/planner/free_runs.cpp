@@ -36,6 +36,13 @@ LeaveCosts WholeDayCosts(const std::vector<bool>& off) {
     return costs;
 }
 
+LeaveCosts WithLeaveOnlyOn(LeaveCosts costs, const std::vector<bool>& allowed) {
+    for (std::size_t i = 0; i < costs.size() && i < allowed.size(); ++i) {
+        if (!allowed[i] && costs[i] != kOffDayCost) costs[i] = kNoLeaveCost;
+    }
+    return costs;
+}
+
 int LeaveHalvesOf(const LeaveCosts& costs, const std::vector<int>& days) {
     int halves = 0;
     for (int day : days) halves += costs[static_cast<std::size_t>(day)];
@@ -69,7 +76,12 @@ std::vector<int> BestLeaveDays(const LeaveCosts& costs, int maxHalves) {
     // Without half days every cost is even: plan in whole days, half the table.
     const int unit = std::find(costs.begin(), costs.end(), kHalfDayCost) == costs.end() ? 2 : 1;
     const int budget = std::max(maxHalves, 0) / unit;
-    const auto costOf = [&](int i) { return costs[static_cast<std::size_t>(i)] / unit; };
+    // A day that may not be taken costs more than any budget, so no plan takes it.
+    const int unaffordable = budget + 1;
+    const auto costOf = [&](int i) {
+        const std::uint8_t cost = costs[static_cast<std::size_t>(i)];
+        return cost == kNoLeaveCost ? unaffordable : cost / unit;
+    };
     // A plan's worth as one number: the score first, then less leave (never above budget).
     const int scoreUnit = budget + 1;
     const int capacities = budget + 1;
@@ -167,8 +179,8 @@ std::vector<FreeRunOnDays> BestSingleRuns(const LeaveCosts& costs, int maxHalves
         found.run.first = first;
         for (int last = first; last < n; ++last) {
             if (!IsOff(costs, last)) {
-                const int cost = costs[static_cast<std::size_t>(last)];
-                if (found.halves + cost > maxHalves) break;
+                const std::uint8_t cost = costs[static_cast<std::size_t>(last)];
+                if (!MayTakeLeave(cost) || found.halves + cost > maxHalves) break;
                 found.halves += cost;
                 found.run.leave.push_back(last);
             }

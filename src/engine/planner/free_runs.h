@@ -17,9 +17,20 @@ using LeaveCosts = std::vector<std::uint8_t>;
 inline constexpr std::uint8_t kOffDayCost = 0;
 inline constexpr std::uint8_t kHalfDayCost = 1;
 inline constexpr std::uint8_t kWholeDayCost = 2;
+// A working day that may not be taken as leave (outside the days the person may take it):
+// it ends a free run like any working day without leave.
+inline constexpr std::uint8_t kNoLeaveCost = 255;
+
+inline constexpr bool MayTakeLeave(std::uint8_t cost) {
+    return cost != kOffDayCost && cost != kNoLeaveCost;
+}
 
 // A row of off days and whole working days.
 LeaveCosts WholeDayCosts(const std::vector<bool>& off);
+
+// `costs` with every working day where `allowed` is false made kNoLeaveCost; off days stay
+// off. `allowed` has one flag a day.
+LeaveCosts WithLeaveOnlyOn(LeaveCosts costs, const std::vector<bool>& allowed);
 
 // Days are indices into the row.
 struct FreeRunOnDays {
@@ -33,7 +44,7 @@ struct FreeRunOnDays {
 // The leave of `days`, in half days.
 int LeaveHalvesOf(const LeaveCosts& costs, const std::vector<int>& days);
 
-// The free runs that hold a leave day, in order; `leave` ascending working days.
+// The free runs that hold a leave day, in order; `leave` ascending days that may be taken.
 std::vector<FreeRunOnDays> FreeRunsOfLeave(const LeaveCosts& costs, const std::vector<int>& leave);
 
 // The best choice of leave days costing at most `maxHalves`: the highest score, then the

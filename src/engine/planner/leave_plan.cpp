@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/planner/free_runs.h"
 #include "engine/stats/day_kinds.h"
@@ -65,12 +66,24 @@ LeaveCosts LeaveCostsOfYear(int year, const HolidayPlace& place, const CountOpti
     return costs;
 }
 
+LeaveCosts LeaveCostsOfYear(int year, const HolidayPlace& place, const CountOptions& options,
+                            const SchoolHolidays* leaveOnlyWithin) {
+    LeaveCosts costs = LeaveCostsOfYear(year, place, options);
+    if (leaveOnlyWithin == nullptr) return costs;
+    const Day firstOfYear = DayFromYmd(Year{year}, Month::January, 1);
+    std::vector<bool> allowed(costs.size());
+    for (std::size_t i = 0; i < costs.size(); ++i) {
+        allowed[i] = leaveOnlyWithin->Contains(firstOfYear + static_cast<int>(i));
+    }
+    return WithLeaveOnlyOn(std::move(costs), allowed);
+}
+
 LeavePlan PlanLeave(int year, const HolidayPlace& place, LeaveHalves leave,
-                    const CountOptions& options) {
+                    const CountOptions& options, const SchoolHolidays* leaveOnlyWithin) {
     if (!IsPlannableYear(year)) throw std::out_of_range("year outside 100..9999");
     if (!IsPlannableLeave(leave)) throw std::out_of_range("leave outside 0..60 days");
     const Day firstOfYear = DayFromYmd(Year{year}, Month::January, 1);
-    const LeaveCosts costs = LeaveCostsOfYear(year, place, options);
+    const LeaveCosts costs = LeaveCostsOfYear(year, place, options, leaveOnlyWithin);
 
     LeavePlan plan;
     plan.year = year;

@@ -7,6 +7,9 @@
 // those it gives (its weekdays off, holidays, closing days and absences), Monday to Friday
 // worked unless it gives its own week, and a half day costs half a leave day. Leave is
 // counted in half days throughout. Free runs are cut at 1 January and 31 December.
+//
+// Leave may be kept inside given ranges (the school holidays): a working day outside them
+// is never taken, while the days off outside still join the free runs as always.
 
 #include <optional>
 #include <stdexcept>
@@ -19,6 +22,7 @@
 #include "engine/holidays/holidays_of_year.h"
 #include "engine/planner/free_runs.h"
 #include "engine/stats/count_options.h"
+#include "engine/stats/school_holidays.h"
 
 namespace qw {
 
@@ -82,14 +86,21 @@ std::vector<bool> OffDaysOfYear(int year, const YearHolidays& holidays);
 // What each day of the year costs as leave, 1 January first (see the top of this file).
 LeaveCosts LeaveCostsOfYear(int year, const HolidayPlace& place, const CountOptions& options);
 
+// The same with the working days outside `leaveOnlyWithin` made kNoLeaveCost; null: no limit.
+LeaveCosts LeaveCostsOfYear(int year, const HolidayPlace& place, const CountOptions& options,
+                            const SchoolHolidays* leaveOnlyWithin);
+
 // Throws std::out_of_range for a year or an amount of leave the planner does not take.
+// `leaveOnlyWithin` null: leave may fall on any working day.
 LeavePlan PlanLeave(int year, const HolidayPlace& place, LeaveHalves leave,
-                    const CountOptions& options = {});
+                    const CountOptions& options = {},
+                    const SchoolHolidays* leaveOnlyWithin = nullptr);
 // Whole days of leave.
 inline LeavePlan PlanLeave(int year, const HolidayPlace& place, int leaveDays,
-                           const CountOptions& options = {}) {
+                           const CountOptions& options = {},
+                           const SchoolHolidays* leaveOnlyWithin = nullptr) {
     if (!IsPlannableLeave(leaveDays)) throw std::out_of_range("leave days outside 0..60");
-    return PlanLeave(year, place, LeaveHalves::Days(leaveDays), options);
+    return PlanLeave(year, place, LeaveHalves::Days(leaveDays), options, leaveOnlyWithin);
 }
 
 // ISO 8601 "yyyy-mm-dd".

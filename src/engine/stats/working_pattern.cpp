@@ -48,9 +48,9 @@ void AppendName(std::string& names, const std::string& name) {
     names += name;
 }
 
-// Disjoint segments of the events, each named by every event that covers it. Overlaps are
-// cut at their edges, so a day's segment carries exactly the names of its events.
-std::vector<NamedSegment> Segments(const std::vector<NamedDayRange>& events) {
+}  // namespace
+
+std::vector<NamedSegment> NamedSegmentsOf(const std::vector<NamedDayRange>& events) {
     struct Edge {
         Day day;  // the first day of a change
         bool open;
@@ -93,6 +93,8 @@ std::vector<NamedSegment> Segments(const std::vector<NamedDayRange>& events) {
     }
     return out;
 }
+
+namespace {
 
 // `segments` without the days of `taken` (both sorted and disjoint).
 std::vector<NamedSegment> Without(const std::vector<NamedSegment>& segments,
@@ -148,8 +150,8 @@ WorkingPattern::WorkingPattern(WorkingPatternParts parts) : parts_(std::move(par
     exactHalfDays_.erase(std::unique(exactHalfDays_.begin(), exactHalfDays_.end()),
                          exactHalfDays_.end());
     closing_ = Merged(parts_.closing);
-    absences_ = Without(Segments(parts_.absences), closing_);
-    homeOffice_ = Without(Segments(parts_.homeOffice), Union(closing_, DaysOf(absences_)));
+    absences_ = Without(NamedSegmentsOf(parts_.absences), closing_);
+    homeOffice_ = Without(NamedSegmentsOf(parts_.homeOffice), Union(closing_, DaysOf(absences_)));
 }
 
 bool WorkingPattern::IsClosing(Day d) const {

@@ -98,6 +98,10 @@ struct NamedSegment {
     friend bool operator==(const NamedSegment&, const NamedSegment&) = default;
 };
 
+// Disjoint segments of `events` in date order, each named by every event that covers it
+// (the same name twice reads once); days outside the date range are dropped.
+std::vector<NamedSegment> NamedSegmentsOf(const std::vector<NamedDayRange>& events);
+
 class WorkingPattern {
   public:
     // Puts the parts in order: closing ranges merged; absences without the closing days;

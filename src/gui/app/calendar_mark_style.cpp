@@ -31,6 +31,8 @@ MarkColours ColoursOf(CalendarMark mark) {
             return {QColor(236, 244, 208), QColor(110, 145, 10)};
         case CalendarMark::DayOff:
             return {QColor(234, 234, 234), QColor()};
+        case CalendarMark::SchoolHoliday:
+            return {QColor(255, 247, 200), QColor(0, 110, 180)};
     }
     return {};
 }
@@ -56,6 +58,17 @@ void PaintMarkBackground(QPainter& painter, const QRectF& cell, CalendarMark mar
 void PaintMarkCorner(QPainter& painter, const QRectF& cell, CalendarMark mark, bool onSelection) {
     // Days off fill whole columns: a corner on each would crowd the month.
     if (mark == CalendarMark::DayOff) return;
+    if (mark == CalendarMark::SchoolHoliday) {
+        // A bar along the foot: neighbouring days join into one band, as the holidays run.
+        const qreal height = std::max<qreal>(2, cell.height() / 8);
+        const QRectF bar(cell.left() + 1, cell.bottom() - height - 1.5, cell.width() - 2, height);
+        painter.save();
+        painter.setPen(onSelection ? QPen(Qt::white, 1) : QPen(Qt::NoPen));
+        painter.setBrush(ColoursOf(mark).corner);
+        painter.drawRect(bar);
+        painter.restore();
+        return;
+    }
     const qreal size = std::max<qreal>(5, cell.height() / 3);
     const QPointF topRight = cell.topRight() + QPointF(-1.5, 2);
     QPainterPath path;

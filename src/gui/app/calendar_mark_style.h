@@ -2,7 +2,9 @@
 // How the calendar marks a day: a quiet tint of the cell and a small coloured corner that
 // stays readable on the selection colour. The legend draws its swatches the same way. The
 // days the person's own week leaves off are tinted grey like a quiet weekend, without a
-// corner; the pattern's other marks keep away from red, which says "not counted".
+// corner; the pattern's other marks keep away from red, which says "not counted". The
+// school holidays, weeks long, get a pale yellow tint and a blue bar along the foot of the
+// cell instead of a corner, so they read as a band and never hide a stronger mark's corner.
 
 #include <QColor>
 #include <QPixmap>
@@ -23,6 +25,7 @@ enum class CalendarMark {
     Absence,
     HomeOffice,
     DayOff,
+    SchoolHoliday,
 };
 
 // The tint behind an unselected day.

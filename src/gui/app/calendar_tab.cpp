@@ -63,14 +63,19 @@ TextId LegendText(CalendarMark mark) {
             return TextId::LegendAbsence;
         case CalendarMark::HomeOffice:
             return TextId::MarkHomeOffice;
+        case CalendarMark::SchoolHoliday:
+            return TextId::MarkSchoolHoliday;
         default:
             break;
     }
     return TextId::MarkDayOff;
 }
 
-// Whether the pattern gives days that the mark stands for.
-bool PatternGives(const WorkingPattern& pattern, CalendarMark mark) {
+// Whether the choice gives days that the mark stands for.
+bool ChoiceGives(const HolidayChoice& choice, CalendarMark mark) {
+    if (mark == CalendarMark::SchoolHoliday) return choice.schoolHolidays != nullptr;
+    if (choice.pattern == nullptr) return false;
+    const WorkingPattern& pattern = *choice.pattern;
     const WorkingPatternParts& parts = pattern.Parts();
     switch (mark) {
         case CalendarMark::DayOff:
@@ -171,6 +176,7 @@ CalendarTab::CalendarTab(SaveDialogMemory& saveMemory, QWidget* parent)
         {CalendarMark::Closing, "lblLegendClosing"},
         {CalendarMark::Absence, "lblLegendAbsence"},
         {CalendarMark::HomeOffice, "lblLegendHomeOffice"},
+        {CalendarMark::SchoolHoliday, "lblLegendSchoolHoliday"},
     };
     patternLegendGrid_ = new QGridLayout;
     patternLegendGrid_->setHorizontalSpacing(fontMetrics().height());
@@ -225,19 +231,18 @@ void CalendarTab::SetHolidayChoice(const HolidayChoice& choice) {
     // The source holds its own share of the pattern.
     MonthView1->setMarksSource([choice](int year) {
         return CalendarMarksOfYear(year, choice.place, S(choice.entryName), AppLanguage(),
-                                   choice.pattern.get());
+                                   choice.pattern.get(), choice.schoolHolidays.get());
     });
     ShowPatternLegend();
     if (planner_ != nullptr) planner_->SetHolidayChoice(choice);
 }
 
 void CalendarTab::ShowPatternLegend() {
-    const WorkingPattern* pattern = choice_.pattern.get();
     constexpr int kColumns = 3;
     int shown = 0;
     for (const LegendEntry& entry : patternLegend_) {
         patternLegendGrid_->removeWidget(entry.box);
-        const bool given = pattern != nullptr && PatternGives(*pattern, entry.mark);
+        const bool given = ChoiceGives(choice_, entry.mark);
         entry.box->setVisible(given);
         if (!given) continue;
         patternLegendGrid_->addWidget(entry.box, shown / kColumns, shown % kColumns);

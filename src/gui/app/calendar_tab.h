@@ -68,7 +68,7 @@ class CalendarTab : public QWidget {
     void OnDayDoubleClicked(qw::Day day);
     void ShowLeaveDays(std::vector<qw::Day> days);
     // The legend of the pattern's marks: an entry for each kind of day the pattern gives,
-    // none without one.
+    // none without one; and the school holidays' entry while a file gave some.
     void ShowPatternLegend();
 
     SaveDialogMemory& saveMemory_;
@@ -91,7 +91,7 @@ class CalendarTab : public QWidget {
         QWidget* box = nullptr;
         QLabel* caption = nullptr;
     };
-    std::array<LegendEntry, 5> patternLegend_{};
+    std::array<LegendEntry, 6> patternLegend_{};  // the pattern's marks, the school holidays
     QGridLayout* patternLegendGrid_ = nullptr;
     QPushButton* cmdPlanLeave = nullptr;
     FrmLeavePlanner* planner_ = nullptr;

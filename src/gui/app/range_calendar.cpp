@@ -140,6 +140,8 @@ std::optional<CalendarMark> RangeCalendar::markOn(Day day) const {
             return CalendarMark::HomeOffice;
         case DayMarkKind::OffWeekday:
             return CalendarMark::DayOff;
+        case DayMarkKind::SchoolHoliday:
+            return CalendarMark::SchoolHoliday;
         case DayMarkKind::Catalogue:
             break;
     }

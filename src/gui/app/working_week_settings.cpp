@@ -35,8 +35,10 @@ void RestoreWorkingWeek(DiffTab& tab, const SettingsStore& store, QList<SettingP
     parse("Closing", ParseClosingList, choice.closing);
     choice.absences.path = read("AbsencesFile");
     choice.homeOffice.path = read("HomeOfficeFile");
+    choice.schoolHolidays.path = read("SchoolHolidaysFile");
     ReloadPatternFile(choice.absences);
     ReloadPatternFile(choice.homeOffice);
+    ReloadPatternFile(choice.schoolHolidays);
     tab.SetWorkingWeek(choice);
 }
 
@@ -51,6 +53,7 @@ void StoreWorkingWeek(const DiffTab& tab, SettingsStore& store) {
     write("Closing", Q(FormatClosingList(choice.closing)));
     write("AbsencesFile", choice.absences.path);
     write("HomeOfficeFile", choice.homeOffice.path);
+    write("SchoolHolidaysFile", choice.schoolHolidays.path);
 }
 
 }  // namespace qw::gui

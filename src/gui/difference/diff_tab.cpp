@@ -316,8 +316,8 @@ void DiffTab::UpdateDiffControls() {
 
 HolidayChoice DiffTab::CurrentHolidayChoice() const {
     const QString entry = cboHolidayRestriction->currentText();
-    if (const auto region = LawRegion()) return {*region, entry, pattern_};
-    return {StateRulesOf(S(entry), AppLanguage()), entry, pattern_};
+    if (const auto region = LawRegion()) return {*region, entry, pattern_, schoolHolidays_};
+    return {StateRulesOf(S(entry), AppLanguage()), entry, pattern_, schoolHolidays_};
 }
 
 void DiffTab::SetWorkingWeek(const WorkingWeekChoice& choice) {
@@ -325,6 +325,7 @@ void DiffTab::SetWorkingWeek(const WorkingWeekChoice& choice) {
     WorkingPatternParts parts = choice.Parts();
     // A new object for every choice: the calendar and the planner tell a change by it.
     pattern_ = parts.IsEmpty() ? nullptr : std::make_shared<const WorkingPattern>(std::move(parts));
+    schoolHolidays_ = choice.SchoolHolidayRanges();
     UpdateWorkingWeekLine();
     RecalculateIfBothDates();
     emit holidayChoiceChanged();

@@ -168,6 +168,7 @@ class DiffTab : public QWidget {
     WorkingWeekChoice workingWeek_;
     // Built from workingWeek_; null while it gives nothing.
     std::shared_ptr<const WorkingPattern> pattern_;
+    std::shared_ptr<const SchoolHolidays> schoolHolidays_;  // from workingWeek_, null: none
 
     // Inputs.
     DateLineEdit* txtDatum1 = nullptr;

@@ -114,6 +114,9 @@ void FrmWorkingWeek::BuildControls() {
             "cmdClearAbsences", "lblAbsencesStatus");
     fileRow(homeOffice_, "lblHomeOffice", "txtHomeOfficeFile", "cmdChooseHomeOffice",
             "cmdReloadHomeOffice", "cmdClearHomeOffice", "lblHomeOfficeStatus");
+    fileRow(schoolHolidays_, "lblSchoolHolidays", "txtSchoolHolidaysFile",
+            "cmdChooseSchoolHolidays", "cmdReloadSchoolHolidays", "cmdClearSchoolHolidays",
+            "lblSchoolHolidaysStatus");
 
     lblWorkingWeekFault = MakeWarningLabel(this, "lblWorkingWeekFault");
     lblWorkingWeekFault->setWordWrap(true);
@@ -123,7 +126,7 @@ void FrmWorkingWeek::BuildControls() {
     for (DateLineEdit* field : {txtClosingFrom, txtClosingTo}) {
         connect(field, &FilteredLineEdit::enterPressed, this, [this] { AddClosingRange(); });
     }
-    for (FileRow* row : {&absences_, &homeOffice_}) {
+    for (FileRow* row : {&absences_, &homeOffice_, &schoolHolidays_}) {
         connect(row->choose, &QPushButton::clicked, this, [this, row] { ChooseFile(*row); });
         connect(row->reload, &QPushButton::clicked, this, [this, row] { ReloadFile(*row); });
         connect(row->clear, &QPushButton::clicked, this, [this, row] { ClearFile(*row); });
@@ -160,7 +163,8 @@ void FrmWorkingWeek::BuildLayout() {
     // when it has the focus.
     for (QPushButton* button : {cmdClosingAdd, cmdClosingRemove, absences_.choose, absences_.reload,
                                 absences_.clear, homeOffice_.choose, homeOffice_.reload,
-                                homeOffice_.clear, cmdWorkingWeekReset, cmdWorkingWeekCancel}) {
+                                homeOffice_.clear, schoolHolidays_.choose, schoolHolidays_.reload,
+                                schoolHolidays_.clear, cmdWorkingWeekReset, cmdWorkingWeekCancel}) {
         button->setAutoDefault(false);
     }
     cmdWorkingWeekOk->setDefault(true);
@@ -182,7 +186,7 @@ void FrmWorkingWeek::BuildLayout() {
     layout->addWidget(lblClosing);
     layout->addLayout(closingInput);
     layout->addLayout(closingList);
-    for (FileRow* row : {&absences_, &homeOffice_}) {
+    for (FileRow* row : {&absences_, &homeOffice_, &schoolHolidays_}) {
         layout->addSpacing(6);
         layout->addWidget(row->caption);
         auto* line = new QHBoxLayout();
@@ -198,12 +202,20 @@ void FrmWorkingWeek::BuildLayout() {
     layout->addStretch(1);
     layout->addWidget(buttons);
 
-    SetTabOrder({weekBoxes_[0],     weekBoxes_[1],       weekBoxes_[2],      weekBoxes_[3],
-                 weekBoxes_[4],     weekBoxes_[5],       weekBoxes_[6],      txtHalfDays,
-                 txtClosingFrom,    txtClosingTo,        cmdClosingAdd,      lvwClosing,
-                 cmdClosingRemove,  absences_.path,      absences_.choose,   absences_.reload,
-                 absences_.clear,   homeOffice_.path,    homeOffice_.choose, homeOffice_.reload,
-                 homeOffice_.clear, cmdWorkingWeekReset, cmdWorkingWeekOk,   cmdWorkingWeekCancel});
+    SetTabOrder({weekBoxes_[0],          weekBoxes_[1],
+                 weekBoxes_[2],          weekBoxes_[3],
+                 weekBoxes_[4],          weekBoxes_[5],
+                 weekBoxes_[6],          txtHalfDays,
+                 txtClosingFrom,         txtClosingTo,
+                 cmdClosingAdd,          lvwClosing,
+                 cmdClosingRemove,       absences_.path,
+                 absences_.choose,       absences_.reload,
+                 absences_.clear,        homeOffice_.path,
+                 homeOffice_.choose,     homeOffice_.reload,
+                 homeOffice_.clear,      schoolHolidays_.path,
+                 schoolHolidays_.choose, schoolHolidays_.reload,
+                 schoolHolidays_.clear,  cmdWorkingWeekReset,
+                 cmdWorkingWeekOk,       cmdWorkingWeekCancel});
 }
 
 void FrmWorkingWeek::ApplyCaptions() {
@@ -228,7 +240,8 @@ void FrmWorkingWeek::ApplyCaptions() {
     lvwClosing->setAccessibleName(closing);
     absences_.caption->setText(T(TextId::WorkingWeekAbsences));
     homeOffice_.caption->setText(T(TextId::WorkingWeekHomeOffice));
-    for (FileRow* row : {&absences_, &homeOffice_}) {
+    schoolHolidays_.caption->setText(T(TextId::WorkingWeekSchoolHolidays));
+    for (FileRow* row : {&absences_, &homeOffice_, &schoolHolidays_}) {
         // The two rows' buttons read alike; each is announced with its row.
         const QString name = FieldName(row->caption->text()) + QStringLiteral(": ");
         row->choose->setText(T(TextId::ChooseFile));
@@ -253,7 +266,8 @@ void FrmWorkingWeek::Show(const WorkingWeekChoice& choice) {
     for (const DayRange& range : choice.closing) AddClosingItem(lvwClosing, range);
     absences_.file = choice.absences;
     homeOffice_.file = choice.homeOffice;
-    for (FileRow* row : {&absences_, &homeOffice_}) ShowFileStatus(*row);
+    schoolHolidays_.file = choice.schoolHolidays;
+    for (FileRow* row : {&absences_, &homeOffice_, &schoolHolidays_}) ShowFileStatus(*row);
 }
 
 bool FrmWorkingWeek::AddClosingRange() {
@@ -352,7 +366,7 @@ std::optional<WorkingWeekChoice> FrmWorkingWeek::ReadFields() {
             {item->data(kFirstDayRole).toInt(), item->data(kLastDayRole).toInt()});
     }
 
-    for (FileRow* row : {&absences_, &homeOffice_}) {
+    for (FileRow* row : {&absences_, &homeOffice_, &schoolHolidays_}) {
         if (row->file.IsUnread()) {
             ShowFault(row->path, row->caption->text(), row->file.error);
             return std::nullopt;
@@ -360,6 +374,7 @@ std::optional<WorkingWeekChoice> FrmWorkingWeek::ReadFields() {
     }
     choice.absences = absences_.file;
     choice.homeOffice = homeOffice_.file;
+    choice.schoolHolidays = schoolHolidays_.file;
     return choice;
 }
 
@@ -388,12 +403,12 @@ void FrmWorkingWeek::ClearFault() {
     lblWorkingWeekFault->hide();
     if (faultField_ != nullptr) {
         // A file field describes its status, every other field nothing.
-        if (faultField_ == absences_.path || faultField_ == homeOffice_.path) {
-            const FileRow& row = faultField_ == absences_.path ? absences_ : homeOffice_;
-            faultField_->setAccessibleDescription(PatternFileStatus(row.file));
-        } else {
-            faultField_->setAccessibleDescription(QString());
+        const FileRow* row = nullptr;
+        for (const FileRow* r : {&absences_, &homeOffice_, &schoolHolidays_}) {
+            if (faultField_ == r->path) row = r;
         }
+        faultField_->setAccessibleDescription(row != nullptr ? PatternFileStatus(row->file)
+                                                             : QString());
     }
     faultField_ = nullptr;
 }

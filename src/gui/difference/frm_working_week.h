@@ -80,6 +80,7 @@ class FrmWorkingWeek : public QDialog {
     QPushButton* cmdClosingRemove = nullptr;
     FileRow absences_;
     FileRow homeOffice_;
+    FileRow schoolHolidays_;
     QLabel* lblWorkingWeekFault = nullptr;
     QPushButton* cmdWorkingWeekReset = nullptr;
     QPushButton* cmdWorkingWeekOk = nullptr;

@@ -17,6 +17,12 @@ WorkingPatternParts WorkingWeekChoice::Parts() const {
     return parts;
 }
 
+std::shared_ptr<const SchoolHolidays> WorkingWeekChoice::SchoolHolidayRanges() const {
+    if (schoolHolidays.events.empty()) return nullptr;
+    auto ranges = std::make_shared<const SchoolHolidays>(schoolHolidays.events);
+    return ranges->IsEmpty() ? nullptr : ranges;
+}
+
 QString WorkingWeekChoice::SummaryText() const {
     const WorkingPatternParts parts = Parts();
     const auto fileName = [](const PatternFile& file) {

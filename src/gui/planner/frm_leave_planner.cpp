@@ -1,6 +1,7 @@
 #include "gui/planner/frm_leave_planner.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -102,6 +103,8 @@ FrmLeavePlanner::FrmLeavePlanner(SaveDialogMemory& saveMemory, QWidget* parent)
     cmdPlanWorkingWeek = new QPushButton(this);
     cmdPlanWorkingWeek->setObjectName(QStringLiteral("cmdPlanWorkingWeek"));
     cmdPlanWorkingWeek->setAutoDefault(false);
+    chkPlanOnlySchoolHolidays = new QCheckBox(this);
+    chkPlanOnlySchoolHolidays->setObjectName(QStringLiteral("chkPlanOnlySchoolHolidays"));
 
     lblPlanResult = new QLabel(this);
     lblPlanResult->setObjectName(QStringLiteral("lblPlanResult"));
@@ -128,6 +131,7 @@ FrmLeavePlanner::FrmLeavePlanner(SaveDialogMemory& saveMemory, QWidget* parent)
     inputs->addWidget(lblPlanEntryName, 2, 1, 1, 2);
     inputs->addWidget(cmdPlanWorkingWeek, 2, 3, Qt::AlignRight | Qt::AlignVCenter);
     inputs->addWidget(cmdPlanCalculate, 0, 3, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+    inputs->addWidget(chkPlanOnlySchoolHolidays, 3, 0, 1, 4);
     inputs->setColumnStretch(2, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -148,6 +152,10 @@ FrmLeavePlanner::FrmLeavePlanner(SaveDialogMemory& saveMemory, QWidget* parent)
     connect(cmdPlanCalculate, &QPushButton::clicked, this, &FrmLeavePlanner::Calculate);
     connect(cmdPlanWorkingWeek, &QPushButton::clicked, this,
             &FrmLeavePlanner::workingWeekRequested);
+    // A plan shown follows the tick box at once, as it follows the holidays.
+    connect(chkPlanOnlySchoolHolidays, &QCheckBox::toggled, this, [this] {
+        if (plan_) Calculate();
+    });
     // Enter in either field presses the default button "Berechnen" once; a second handler
     // here would show a refusal twice.
     connect(cmdPlanToClipboard, &QPushButton::clicked, this, &FrmLeavePlanner::CopyToClipboard);
@@ -159,6 +167,7 @@ FrmLeavePlanner::FrmLeavePlanner(SaveDialogMemory& saveMemory, QWidget* parent)
     }
 
     ApplyCaptions();
+    EnableOnlySchoolHolidays();
     cmdPlanToClipboard->setEnabled(false);
     cmdPlanSave->setEnabled(false);
     resize(PreferredSize());
@@ -171,6 +180,7 @@ void FrmLeavePlanner::ApplyCaptions() {
     lblPlanEntry->setText(T(TextId::PlanHolidays));
     cmdPlanCalculate->setText(T(TextId::Calculate));
     cmdPlanWorkingWeek->setText(T(TextId::WorkingWeekButton));
+    chkPlanOnlySchoolHolidays->setText(T(TextId::PlanOnlySchoolHolidays));
     lblPlanResult->setText(T(TextId::PlanBestPlan));
     lblBestSingle->setText(T(TextId::PlanBestSingle));
     lblPlanHint->setText(T(TextId::PlanSelectRowHint));
@@ -187,9 +197,25 @@ void FrmLeavePlanner::SetHolidayChoice(const HolidayChoice& choice) {
     lblPlanEntryName->setText(choice.entryName);
     if (choice == choice_) return;
     choice_ = choice;
+    {
+        // The plan is made anew below, once.
+        const QSignalBlocker blocker(chkPlanOnlySchoolHolidays);
+        EnableOnlySchoolHolidays();
+    }
     if (plan_)
         ShowPlan(PlanLeave(plan_->year, choice_.place, LeaveHalves{plan_->leaveHalvesAllowed},
-                           PlanOptions()));
+                           PlanOptions(), LeaveOnlyWithin()));
+}
+
+void FrmLeavePlanner::EnableOnlySchoolHolidays() {
+    const bool loaded = choice_.schoolHolidays != nullptr;
+    // Disabled, it is not ticked either: a plan never follows a limit that cannot be seen.
+    if (!loaded) chkPlanOnlySchoolHolidays->setChecked(false);
+    chkPlanOnlySchoolHolidays->setEnabled(loaded);
+}
+
+const SchoolHolidays* FrmLeavePlanner::LeaveOnlyWithin() const {
+    return chkPlanOnlySchoolHolidays->isChecked() ? choice_.schoolHolidays.get() : nullptr;
 }
 
 CountOptions FrmLeavePlanner::PlanOptions() const {
@@ -240,7 +266,18 @@ void FrmLeavePlanner::Calculate() {
         txtPlanDays->selectAll();
         return;
     }
-    ShowPlan(PlanLeave(*year, choice_.place, *leave, PlanOptions()));
+    const SchoolHolidays* onlyWithin = LeaveOnlyWithin();
+    if (onlyWithin != nullptr && !onlyWithin->AnyIn(DayFromYmd(Year{*year}, Month::January, 1),
+                                                    DayFromYmd(Year{*year}, Month::December, 31))) {
+        // A plan without a single day to take would only look like an answer.
+        Dialogs::Get().Message(this,
+                               T(TextId::WorkingWeekSchoolHolidays) + QLatin1Char(' ') +
+                                   Q(NoSchoolHolidaysInYearText(*year, AppLanguage())),
+                               T(TextId::LeavePlanner), Dialogs::Icon::Warning);
+        chkPlanOnlySchoolHolidays->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    ShowPlan(PlanLeave(*year, choice_.place, *leave, PlanOptions(), onlyWithin));
 }
 
 void FrmLeavePlanner::ShowPlan(LeavePlan plan) {

@@ -1,6 +1,7 @@
 #pragma once
 // frmLeavePlanner: where a number of leave days gives the most days off in a year, under
-// the holidays chosen on the difference tab. Selecting a run shows it in the calendar.
+// the holidays chosen on the difference tab. Selecting a run shows it in the calendar. With
+// a school-holiday file read, the leave may be kept inside the school holidays.
 
 #include <QDialog>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "gui/common/holiday_choice.h"
 #include "gui/common/text_file_saver.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -51,6 +53,11 @@ class FrmLeavePlanner : public QDialog {
     void ShowPlan(LeavePlan plan);
     // The days that count for the plan: the person's working pattern of the holiday choice.
     CountOptions PlanOptions() const;
+    // The school holidays the leave must stay in while chkPlanOnlySchoolHolidays is ticked;
+    // null otherwise.
+    const SchoolHolidays* LeaveOnlyWithin() const;
+    // chkPlanOnlySchoolHolidays can be ticked only while a file gave school holidays.
+    void EnableOnlySchoolHolidays();
     void PlaceBesideParent();
     QSize PreferredSize() const;
     void OnRowSelected(QTreeWidget* list);
@@ -67,6 +74,7 @@ class FrmLeavePlanner : public QDialog {
     QLabel* lblPlanEntryName = nullptr;
     QPushButton* cmdPlanCalculate = nullptr;
     QPushButton* cmdPlanWorkingWeek = nullptr;
+    QCheckBox* chkPlanOnlySchoolHolidays = nullptr;
     QLabel* lblPlanResult = nullptr;
     QTreeWidget* lvwPlanRuns = nullptr;
     QLabel* lblBestSingle = nullptr;
