@@ -171,13 +171,14 @@ class TestSchoolHolidays : public QObject {
         QVERIFY(
             w.CellName("31.07.2026")
                 .contains(QStringLiteral("Schulferien: Sommerferien Nordrhein-Westfalen 2026")));
-        // A tint of its own, not the holidays' red.
-        for (CalendarMark other :
-             {CalendarMark::Holiday, CalendarMark::Bridging, CalendarMark::Catalogue,
-              CalendarMark::Leave, CalendarMark::HalfDay, CalendarMark::Closing,
-              CalendarMark::Absence, CalendarMark::HomeOffice, CalendarMark::DayOff}) {
-            QVERIFY(MarkTint(CalendarMark::SchoolHoliday) != MarkTint(other));
-        }
+        // A blue bar at the foot of the day, not the holidays' red; the cell stays untinted.
+        w.window->calendarTab()->SetCalendarDate(D("03.04.2026"));
+        const QRect cell = w.calendar->dayRect(D("08.04.2026"));
+        const QImage picture = w.calendar->grab().toImage();
+        const QColor bar = picture.pixelColor(cell.center().x(), cell.bottom() - 3);
+        QVERIFY2(bar.blue() > 150 && bar.red() < 60, qPrintable(bar.name()));
+        QCOMPARE(picture.pixelColor(cell.left() + 3, cell.center().y()),
+                 w.calendar->palette().color(QPalette::Base));
 
         // Removed, the calendar is as before.
         w.RemoveFile();

@@ -32,7 +32,8 @@ MarkColours ColoursOf(CalendarMark mark) {
         case CalendarMark::DayOff:
             return {QColor(234, 234, 234), QColor()};
         case CalendarMark::SchoolHoliday:
-            return {QColor(255, 247, 200), QColor(0, 110, 180)};
+            // No tint: weeks of it would drown the other marks' tints.
+            return {QColor(), QColor(0, 110, 180)};
     }
     return {};
 }
@@ -48,6 +49,7 @@ QColor MarkText(CalendarMark mark, const QColor& normal) {
 }
 
 void PaintMarkBackground(QPainter& painter, const QRectF& cell, CalendarMark mark) {
+    if (!MarkTint(mark).isValid()) return;
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(MarkTint(mark));

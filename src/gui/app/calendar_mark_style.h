@@ -3,8 +3,8 @@
 // stays readable on the selection colour. The legend draws its swatches the same way. The
 // days the person's own week leaves off are tinted grey like a quiet weekend, without a
 // corner; the pattern's other marks keep away from red, which says "not counted". The
-// school holidays, weeks long, get a pale yellow tint and a blue bar along the foot of the
-// cell instead of a corner, so they read as a band and never hide a stronger mark's corner.
+// school holidays, weeks long, get no tint but a blue bar along the foot of the cell, so
+// they read as one band and never drown a stronger mark's tint or corner.
 
 #include <QColor>
 #include <QPixmap>
@@ -28,7 +28,7 @@ enum class CalendarMark {
     SchoolHoliday,
 };
 
-// The tint behind an unselected day.
+// The tint behind an unselected day; invalid for a mark without one.
 QColor MarkTint(CalendarMark mark);
 // The day's number on an unselected marked day (holidays read red, like Sundays).
 QColor MarkText(CalendarMark mark, const QColor& normal);
