@@ -61,8 +61,7 @@ std::string DistanceValue(const TaxYearResult& result, Language language) {
             ? Filled(TextId::TaxPerKmFlat, language, {km, days, EuroText(rate.centsFirst20Km)})
             : Filled(TextId::TaxPerKm, language,
                      {km, days, EuroText(rate.centsFirst20Km), EuroText(rate.centsFrom21stKm)});
-    return EuroText(*result.distanceAllowanceCents) + " (" + rates + "; " +
-           TextS(TextId::TaxDistanceCarNote, language) + ")";
+    return EuroText(*result.distanceAllowanceCents) + " (" + rates + ")";
 }
 
 }  // namespace
@@ -128,7 +127,8 @@ std::string TaxSourcesLine(const TaxYearResult& result, Language language) {
                        std::string(result.cap->source);
     if (result.distanceKm && result.distanceRate != nullptr) {
         line += "; " + TextS(TextId::TaxDistanceAllowance, language) + ": " +
-                std::string(result.distanceRate->source);
+                std::string(result.distanceRate->source) + ", " +
+                TextS(TextId::TaxDistanceCarNote, language);
     }
     return line;
 }
@@ -138,7 +138,10 @@ std::vector<std::string> TaxYearReportLines(const TaxYearResult& result, std::st
     std::vector<std::string> lines{TaxYearTitle(result, entryName, language),
                                    TextS(TextId::TaxDaysNote, language), ""};
     for (const auto& [caption, value] : TaxTotalLines(result, language)) {
-        lines.push_back(caption + ":\t" + value);
+        std::string line = caption;
+        line += ":\t";
+        line += value;
+        lines.push_back(std::move(line));
     }
     lines.push_back("");
     lines.push_back(Joined(TaxMonthHeadings(language), '\t'));
