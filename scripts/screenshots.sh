@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots from the running program on a virtual X display:
-# docs/screenshots/difference.png, holidays.png, calendar.png, deadline.png, planner.png and the
-# three pictures of the own working week (difference-, calendar-workingweek.png, workingweek.png).
+# docs/screenshots/difference.png, holidays.png, calendar.png, deadline.png, planner.png, the
+# three pictures of the own working week (difference-, calendar-workingweek.png, workingweek.png)
+# and the tax-year window (taxyear.png).
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (needs xvfb-run from the Debian package xvfb)
 set -euo pipefail
 cd "$(dirname "$0")/.."

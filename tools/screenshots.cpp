@@ -1,7 +1,7 @@
 // Starts the main window the way the program does, puts it into the states the README
 // shows and saves each as a PNG: difference.png, holidays.png, calendar.png, deadline.png,
-// planner.png, and under the person's own week difference-workingweek.png, workingweek.png
-// (the dialog) and calendar-workingweek.png.
+// planner.png, under the person's own week difference-workingweek.png, workingweek.png
+// (the dialog) and calendar-workingweek.png, and the tax-year window taxyear.png.
 // Usage: screenshots OUTPUT_DIR   (German date settings, e.g. LANG=de_DE.UTF-8)
 
 #include <QApplication>
@@ -28,6 +28,7 @@
 #include "gui/common/unattended_dialogs.h"
 #include "gui/deadline/deadline_tab.h"
 #include "gui/difference/diff_tab.h"
+#include "gui/difference/frm_tax_year.h"
 #include "gui/difference/frm_working_week.h"
 #include "gui/difference/working_week_choice.h"
 #include "gui/planner/frm_leave_planner.h"
@@ -160,6 +161,39 @@ int main(int argc, char** argv) {
          window.calendarTab()->ShowRange(qw::ParseDateOrThrow("14.12.2026"),
                                          qw::ParseDateOrThrow("17.12.2026")) &&
          Save(window, dir, "calendar-workingweek.png");
+
+    // The tax year: 2026 in Nordrhein-Westfalen, home office on Mondays and Fridays, two
+    // weeks of leave in August (the README's example files), 15 km to the office.
+    const QString homeOffice = files.filePath(QStringLiteral("ho.ics"));
+    const QString summerLeave = files.filePath(QStringLiteral("sommer.ics"));
+    {
+        QFile ho(homeOffice);
+        QFile summer(summerLeave);
+        ok = ok && ho.open(QIODevice::WriteOnly) && summer.open(QIODevice::WriteOnly);
+        ho.write(
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\n"
+            "DTSTART;VALUE=DATE:20260102\r\nDTEND;VALUE=DATE:20260103\r\n"
+            "RRULE:FREQ=WEEKLY;BYDAY=MO,FR;UNTIL=20261231\r\n"
+            "SUMMARY:Homeoffice\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+        summer.write(
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\n"
+            "DTSTART;VALUE=DATE:20260810\r\nDTEND;VALUE=DATE:20260822\r\n"
+            "SUMMARY:Sommerurlaub\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    }
+    qw::gui::WorkingWeekChoice taxWeek;
+    taxWeek.absences.path = summerLeave;
+    taxWeek.homeOffice.path = homeOffice;
+    qw::gui::ReloadPatternFile(taxWeek.absences);
+    qw::gui::ReloadPatternFile(taxWeek.homeOffice);
+    tab.SetWorkingWeek(taxWeek);
+    window.Tabs()->setCurrentIndex(qw::gui::FrmMain::kDiffTab);
+    state->setCurrentIndex(state->findText(QStringLiteral("Nordrhein-Westfalen")));
+    qw::gui::FrmTaxYear* taxYear = tab.ShowTaxYearWindow();
+    taxYear->findChild<QLineEdit*>(QStringLiteral("txtTaxYear"))->setText(QStringLiteral("2026"));
+    taxYear->findChild<QLineEdit*>(QStringLiteral("txtTaxKm"))->setText(QStringLiteral("15"));
+    taxYear->Calculate();
+    ok = ok && Save(*taxYear, dir, "taxyear.png");
+    taxYear->close();
 
     window.close();
     return ok && dialogs.count == 0 ? 0 : 1;

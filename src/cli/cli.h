@@ -55,6 +55,7 @@ void RegisterDiffCommand(CLI::App& app, std::vector<Command>& commands);
 void RegisterHolidaysCommand(CLI::App& app, std::vector<Command>& commands);
 void RegisterInfoCommand(CLI::App& app, std::vector<Command>& commands);
 void RegisterPlanCommand(CLI::App& app, std::vector<Command>& commands);
+void RegisterTaxYearCommand(CLI::App& app, std::vector<Command>& commands);
 void RegisterStatesCommands(CLI::App& app, std::vector<Command>& commands);
 
 // The whole program; main() is a thin wrapper so tests and fuzzers can run it in-process.

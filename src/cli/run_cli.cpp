@@ -90,6 +90,7 @@ int ParseAndRun(const std::vector<std::string>& args, std::ostream& out, std::os
     RegisterHolidaysCommand(app, commands);
     RegisterInfoCommand(app, commands);
     RegisterPlanCommand(app, commands);
+    RegisterTaxYearCommand(app, commands);
     RegisterStatesCommands(app, commands);
     RegisterDeadlineCommand(app, commands);
     // The common options may also follow the command ("diff A B --lang en").

@@ -260,6 +260,7 @@ class TestKeyboardFocus : public QObject {
                                                    "cmdShowAllSelectedHolidays",
                                                    "chkLawByYear",
                                                    "cmdWorkingWeek",
+                                                   "cmdTaxYear",
                                                    "cmdCalc",
                                                    "cmdCancel"};
         QTest::newRow("holidays") << static_cast<int>(FrmMain::kHolidayTab) << "txtFeiertage"

@@ -95,6 +95,13 @@ class TestScreens : public QObject {
                      qPrintable(Describe(window)));
             window->close();
         }
+        // The tax-year window, opened from the difference tab.
+        QTest::mouseClick(Find<QPushButton>(&tab, "cmdTaxYear"), Qt::LeftButton);
+        auto* taxYear = Find<QWidget>(s.window.get(), "frmTaxYear");
+        QVERIFY(QTest::qWaitForWindowExposed(taxYear));
+        QVERIFY2(FreeArea(taxYear).contains(taxYear->frameGeometry()),
+                 qPrintable(Describe(taxYear)));
+        taxYear->close();
     }
 
     // The planner opens beside the main window, so that the calendar it drives stays in

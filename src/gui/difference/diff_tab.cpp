@@ -28,6 +28,7 @@
 #include "gui/common/state_entry.h"
 #include "gui/difference/frm_history.h"
 #include "gui/difference/frm_overview_diff.h"
+#include "gui/difference/frm_tax_year.h"
 #include "gui/difference/frm_working_week.h"
 #include "gui/difference/label_progress.h"
 #include "gui/difference/result_line_edit.h"
@@ -129,6 +130,10 @@ void DiffTab::ConnectEvents() {
     connect(imgDate2, &QPushButton::clicked, this, [this] { ShowDateInCalendar(txtDatum2); });
     connect(cmdShowInCalendar, &QPushButton::clicked, this, &DiffTab::ShowRangeInCalendar);
     connect(cmdWorkingWeek, &QPushButton::clicked, this, [this] { ShowWorkingWeekDialog(); });
+    connect(cmdTaxYear, &QPushButton::clicked, this, &DiffTab::ShowTaxYearWindow);
+    connect(this, &DiffTab::holidayChoiceChanged, this, [this] {
+        if (taxYear_ != nullptr) taxYear_->SetHolidayChoice(CurrentHolidayChoice());
+    });
     connect(cmdShowAllSelectedHolidays, &QPushButton::clicked, this, [this] {
         emit showAllSelectedHolidaysRequested(cboHolidayRestriction->currentText());
     });
@@ -343,6 +348,13 @@ FrmWorkingWeek* DiffTab::ShowWorkingWeekDialog(QWidget* parent) {
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
     return dialog;
+}
+
+FrmTaxYear* DiffTab::ShowTaxYearWindow() {
+    if (taxYear_ == nullptr) taxYear_ = new FrmTaxYear(saveMemory_, window());
+    taxYear_->SetHolidayChoice(CurrentHolidayChoice());
+    taxYear_->ShowWindow();
+    return taxYear_;
 }
 
 void DiffTab::UpdateWorkingWeekLine() {

@@ -30,6 +30,7 @@ class DateLineEdit;
 class FilteredLineEdit;
 class FrmHistory;
 class FrmOverviewDiff;
+class FrmTaxYear;
 class FrmWorkingWeek;
 class ResultLineEdit;
 
@@ -80,6 +81,8 @@ class DiffTab : public QWidget {
     // cmdWorkingWeek (and the planner's button): the dialog over `parent`'s window (this
     // tab's when null), modal but not blocking the caller; OK sets what it holds.
     FrmWorkingWeek* ShowWorkingWeekDialog(QWidget* parent = nullptr);
+    // cmdTaxYear: the tax-year window under this tab's holidays and working week.
+    FrmTaxYear* ShowTaxYearWindow();
 
     // chkLawByYear ticked: the entry of the law-by-year mode the selector shows.
     std::optional<law::RegionId> LawRegion() const;
@@ -158,6 +161,7 @@ class DiffTab : public QWidget {
     const bool& windowLoading_;
     FrmOverviewDiff* overview_ = nullptr;
     FrmHistory* history_ = nullptr;
+    FrmTaxYear* taxYear_ = nullptr;
     bool calculating_ = false;
     // The entry each mode of the state selector showed last.
     QString fixedEntry_;
@@ -243,6 +247,7 @@ class DiffTab : public QWidget {
     QCheckBox* chkLawByYear = nullptr;
     QPushButton* cmdShowAllSelectedHolidays = nullptr;
     QPushButton* cmdWorkingWeek = nullptr;
+    QPushButton* cmdTaxYear = nullptr;
 
     // Bottom row.
     QLabel* lblProgress = nullptr;

@@ -192,6 +192,8 @@ void DiffTab::BuildControls() {
         MakePictureButton(fraOptions, "cmdShowAllSelectedHolidays", PictureIcon::Details);
     cmdWorkingWeek = Named(new QPushButton(fraOptions), "cmdWorkingWeek");
     cmdWorkingWeek->setAutoDefault(false);
+    cmdTaxYear = Named(new QPushButton(fraOptions), "cmdTaxYear");
+    cmdTaxYear->setAutoDefault(false);
     cmdShowAllSelectedHolidays->setFixedSize(28, 24);
     cmdShowAllSelectedHolidays->setIconSize(QSize(18, 18));
 
@@ -328,7 +330,11 @@ void DiffTab::BuildLayout() {
     // A row of its own, so the selector's caption keeps its room; the working week beside
     // it, under the six-day week it refines.
     options->addWidget(chkLawByYear, 5, 0, Qt::AlignLeft);
-    options->addWidget(cmdWorkingWeek, 5, 1, Qt::AlignLeft);
+    auto* ownWeek = new QHBoxLayout();
+    ownWeek->addWidget(cmdWorkingWeek);
+    ownWeek->addWidget(cmdTaxYear);
+    ownWeek->addStretch(1);
+    options->addLayout(ownWeek, 5, 1);
 
     // Bottom: the progress text above-left of the two buttons.
     auto* bottom = new QHBoxLayout();
@@ -396,6 +402,7 @@ void DiffTab::BuildLayout() {
                  cmdShowAllSelectedHolidays,
                  chkLawByYear,
                  cmdWorkingWeek,
+                 cmdTaxYear,
                  cmdCalc,
                  cmdCancel});
 }
@@ -477,6 +484,7 @@ void DiffTab::ApplyCaptions() {
     chkLawByYear->setText(T(TextId::LawByYear));
     chkLawByYear->setToolTip(T(TextId::LawByYearToolTip));
     cmdWorkingWeek->setText(T(TextId::WorkingWeekButton));
+    cmdTaxYear->setText(T(TextId::TaxYearButton));
     UpdateWorkingWeekLine();
     cmdCalc->setText(T(TextId::Calculate));
     cmdCancel->setText(T(TextId::Exit));
