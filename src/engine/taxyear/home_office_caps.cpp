@@ -12,7 +12,7 @@ constexpr std::array kRows{
     HomeOfficeCapRow{2020, 2021, 500, 120, 60000,
                      "§ 4 Abs. 5 Satz 1 Nr. 6b Satz 4 EStG i. d. F. des Jahressteuergesetzes "
                      "2020 vom 21.12.2020 (BGBl. I S. 3096)"},
-    // The same rule kept for 2022.
+    // The same rule kept for 2022 (Bundestag 19.05.2022, Bundesrat 10.06.2022).
     HomeOfficeCapRow{2022, 2022, 500, 120, 60000,
                      "§ 4 Abs. 5 Satz 1 Nr. 6b Satz 4 EStG, verlängert durch das Vierte "
                      "Corona-Steuerhilfegesetz vom 19.06.2022 (BGBl. I S. 911)"},
