@@ -349,7 +349,7 @@ class TestWorkingWeek : public QObject {
         FrmWorkingWeek* dialog = OpenByClick(started);
         QTest::mouseClick(Find<QPushButton>(dialog, "cmdChooseHomeOffice"), Qt::LeftButton);
         auto* status = Find<QLabel>(dialog, "lblHomeOfficeStatus");
-        QCOMPARE(status->text(), QStringLiteral("1 Einträge gelesen, 1 Tage"));
+        QCOMPARE(status->text(), QStringLiteral("1 Eintrag gelesen, 1 Tag"));
         WriteFile("home.csv", "03.08.2026..07.08.2026\n10.08.2026\n");
         QTest::mouseClick(Find<QPushButton>(dialog, "cmdReloadHomeOffice"), Qt::LeftButton);
         QCOMPARE(status->text(), QStringLiteral("2 Einträge gelesen, 6 Tage"));

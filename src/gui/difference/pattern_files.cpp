@@ -44,7 +44,12 @@ QString PatternFileStatus(const PatternFile& file) {
             covered = r.last;
         }
     }
-    return T(TextId::PatternFileRead).arg(file.events.size()).arg(days);
+    const QString entries = file.events.size() == 1
+                                ? T(TextId::PatternFileReadOne)
+                                : T(TextId::PatternFileRead).arg(file.events.size());
+    const QString dayCount =
+        days == 1 ? T(TextId::PatternFileOneDay) : T(TextId::PatternFileDays).arg(days);
+    return entries + QStringLiteral(", ") + dayCount;
 }
 
 }  // namespace qw::gui
