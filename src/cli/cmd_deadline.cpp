@@ -229,7 +229,7 @@ HolidayLookup PlaceOf(const DeadlineArgs& args, DeadlineRequest& request, Langua
         }
         region = *found;
     }
-    request.placeName = std::string(law::RegionOf(region).name);
+    request.placeName = std::string(law::RegionName(law::RegionOf(region), language));
     return LawHolidayLookup(region);
 }
 

@@ -183,7 +183,7 @@ std::array<std::string, kResultFieldCount> ShownFields(const DifferenceResult& r
             fields[i] = ResultFieldText(r, f, language);
         } else {
             const auto day = ParseDate(f == ResultField::StartDate ? startText : endText);
-            fields[i] = day ? LongDate(*day) : "";
+            fields[i] = day ? LongDate(*day, language) : "";
         }
     }
     return fields;

@@ -112,7 +112,7 @@ ChosenEntry ChooseEntry(const PlanArgs& a, Language language) {
                            "\" (qwdatecalc-cli states --law)");
         }
         const law::Region& r = law::RegionOf(*region);
-        return {*region, std::string(r.name), std::string(r.code)};
+        return {*region, std::string(law::RegionName(r, language)), std::string(r.code)};
     }
     const StateId state =
         !a.StateGiven()

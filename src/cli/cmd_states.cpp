@@ -31,7 +31,7 @@ int PrintStates(const CliEnv& env, bool lawByYear, bool json) {
     }
     if (!json) {
         for (const law::Region& region : law::Regions()) {
-            env.out << region.code << "\t" << region.name << "\n";
+            env.out << region.code << "\t" << law::RegionName(region, env.language) << "\n";
         }
         return kExitOk;
     }
@@ -40,7 +40,7 @@ int PrintStates(const CliEnv& env, bool lawByYear, bool json) {
     for (const law::Region& region : law::Regions()) {
         doc["states"].push_back({{"code", region.code},
                                  {"abbrev", region.abbrev},
-                                 {"name", region.name},
+                                 {"name", law::RegionName(region, env.language)},
                                  {"exactFrom", region.exactFromYear}});
     }
     env.out << doc.dump(2) << "\n";
@@ -64,7 +64,7 @@ int PrintStateHolidays(const CliEnv& env, const StateHolidaysArgs& a) {
         const law::RegionId region = LawRegionOrThrow(a.state, env.language);
         NoteWhenNotExact(env, region, year);
         listed = ListedLawHolidays(year, region);
-        shownName = law::RegionOf(region).name;
+        shownName = law::RegionName(law::RegionOf(region), env.language);
     } else {
         // Unlike the difference calculation, where an unknown text counts like "Berlin", a
         // listing for a state that does not exist would only mislead.
@@ -102,8 +102,8 @@ law::RegionId LawRegionOrThrow(const std::string& text, Language language) {
 void NoteWhenNotExact(const CliEnv& env, law::RegionId region, int year) {
     const law::Region& r = law::RegionOf(region);
     if (year >= r.exactFromYear) return;
-    env.err << Text(TextId::LawExactFrom, env.language) << " " << r.exactFromYear << ": " << r.name
-            << "\n";
+    env.err << Text(TextId::LawExactFrom, env.language) << " " << r.exactFromYear << ": "
+            << law::RegionName(r, env.language) << "\n";
 }
 
 void RegisterStatesCommands(CLI::App& app, std::vector<Command>& commands) {

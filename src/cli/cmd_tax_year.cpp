@@ -48,7 +48,7 @@ ChosenPlace ChoosePlace(const TaxYearArgs& a, Language language) {
     if (a.law) {
         const law::RegionId region =
             given ? LawRegionOrThrow(a.state, language) : law::RegionId::AllStates;
-        return {region, std::string(law::RegionOf(region).name)};
+        return {region, std::string(law::RegionName(law::RegionOf(region), language))};
     }
     const StateId state =
         given ? StateArgumentOrThrow(

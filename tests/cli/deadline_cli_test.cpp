@@ -24,7 +24,7 @@ TEST(DeadlineCommand, ReformationstagMovesTheEndInHamburgButNotInBayern) {
         RunArgs({"--lang", "en", "deadline", "24.10.2025", "--weeks", "1", "--state", "by"});
     ASSERT_EQ(bayern.status, 0) << bayern.err;
     EXPECT_EQ(bayern.out.substr(0, bayern.out.find('\n')),
-              "End of the period: Freitag, 31. Oktober 2025");
+              "End of the period: Friday, 31 October 2025");
     EXPECT_EQ(bayern.out.find("Moved"), std::string::npos);
 }
 
@@ -44,7 +44,7 @@ TEST(DeadlineCommand, JsonGivesIsoDatesSkippedDaysAndSteps) {
     ASSERT_EQ(json["steps"].size(), 7u);
     EXPECT_EQ(json["steps"][2], "Holidays at the place of the act: Hamburg.");
     EXPECT_EQ(json["steps"][0],
-              "§ 187 (1) BGB: the day of the event, Freitag, 24.10.2025, is not counted.");
+              "§ 187 (1) BGB: the day of the event, Friday, 24.10.2025, is not counted.");
 
     // With no holidays (--state none) only weekends move the end; --no-shift keeps it;
     // --beginning counts the first day.
@@ -163,7 +163,9 @@ TEST(DeadlineCommand, ModesGiveTheirDaysAsJson) {
     } cases[] = {
         // No place named: the holidays every state keeps (Christmas).
         {{"deadline", "25.11.2024", "--months", "1"}, "end", "2024-12-27"},
-        {{"deadline", "25.11.2024", "--months", "1"}, "place", "Alle Länder gemeinsam"},
+        {{"--lang", "de", "deadline", "25.11.2024", "--months", "1"},
+         "place",
+         "Alle Länder gemeinsam"},
         {{"deadline", "31.03.2026", "--weeks", "4", "--before"}, "end", "2026-03-03"},
         {{"deadline", "30.06.2026", "--months", "3", "--before"}, "end", "2026-03-31"},
         // Coming of age on Saturday 06.06.2026 stays there.

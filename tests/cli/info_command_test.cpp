@@ -35,13 +35,13 @@ TEST(InfoCommand, JsonHasThePickerAndTheThirteenFields) {
     EXPECT_EQ(json.size(), 15u);  // and "values", the same as typed values
     EXPECT_EQ(json["mskDateInfo"], "29.02.2024");
     EXPECT_EQ(json["txtWeekday"], "Thursday (29.)");
-    EXPECT_EQ(json["txtMonthName"], "Februar (02.)");
+    EXPECT_EQ(json["txtMonthName"], "February (02.)");
     EXPECT_EQ(json["txtCalendarWeek"], "9");
-    EXPECT_EQ(json["txtDaysOfMonth"], "29 (Februar)");
+    EXPECT_EQ(json["txtDaysOfMonth"], "29 (February)");
     EXPECT_EQ(json["txtdaysofyear"], "366 (2024)");
     EXPECT_EQ(json["txtSchaltJahrInfo"], "Leap year: Yes (Februara = 29 days)");
     EXPECT_EQ(json["txtQuartal"], "I (1)");
-    EXPECT_EQ(json["txtTierkreiszeichen"], "Fische (l)");
+    EXPECT_EQ(json["txtTierkreiszeichen"], "Pisces");
 }
 
 TEST(InfoCommand, ANonDateIsRefusedInTheChosenLanguage) {

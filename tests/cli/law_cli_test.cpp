@@ -102,7 +102,7 @@ TEST(LawCli, UnknownEntriesAreRefusedNamingTheList) {
 }
 
 TEST(LawCli, StatesListCodeAndName) {
-    const auto lines = Lines(RunArgs({"states", "--law"}).out);
+    const auto lines = Lines(RunArgs({"--lang", "de", "states", "--law"}).out);
     ASSERT_EQ(lines.size(), 21u);
     EXPECT_EQ(lines[0], "DE\tAlle Länder gemeinsam");
     EXPECT_EQ(lines[1], "DE-BW\tBaden-Württemberg");

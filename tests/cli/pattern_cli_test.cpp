@@ -69,8 +69,9 @@ TEST(PatternCli, AbsencesAndHomeOfficeFromFiles) {
         "kurs.ics",
         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260818\r\n"
         "RRULE:FREQ=WEEKLY;COUNT=2\r\nSUMMARY:Ku\r\n rs\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
-    const auto r = RunArgs({"diff", "01.08.2026", "31.08.2026", "--law", "--state", "DE-BY",
-                            "--absences", leave, "--home-office", course, "--json", "--overview"});
+    const auto r =
+        RunArgs({"--lang", "de", "diff", "01.08.2026", "31.08.2026", "--law", "--state", "DE-BY",
+                 "--absences", leave, "--home-office", course, "--json", "--overview"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto doc = nlohmann::json::parse(r.out);
     EXPECT_EQ(doc["values"]["workdays"], 11);

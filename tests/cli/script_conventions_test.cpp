@@ -41,7 +41,7 @@ TEST(ScriptConventions, IsoDates) {
          ""},
         {{"--lang", "en", "diff", "2024-02-29", "--plus", "1", "--unit", "years"},
          0,
-         "Start date: 29.02.2024 (Donnerstag, 29. Februar 2024)",
+         "Start date: 29.02.2024 (Thursday, 29 February 2024)",
          ""},
         {{"--lang", "en", "info", "0100-01-01"}, 0, "Date: 01.01.0100", ""},
         {{"--lang", "de", "--today", "2024-06-01", "state-holidays", "Bayern"},

@@ -63,7 +63,7 @@ TEST(CalendarSelectionText, OneDayAndARange) {
               "(26.12.2006)");
     EXPECT_EQ(CalendarSelectionText(ParseDateOrThrow("01.03.2010"), ParseDateOrThrow("02.03.2010"),
                                     Language::English),
-              "Montag, 01. März 2010 (01.03.2010) to Dienstag, 02. März 2010 (02.03.2010)");
+              "Monday, 01 March 2010 (01.03.2010) to Tuesday, 02 March 2010 (02.03.2010)");
 }
 
 }  // namespace

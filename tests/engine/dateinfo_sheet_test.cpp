@@ -54,7 +54,7 @@ TEST(DateInfoSheet, NoHolidayShowsNeinAndTheWeekdayFollowsTheLanguage) {
     const DateInfoSheet en = BuildDateInfoSheet(D("10.01.2024"), Language::English, "");
     EXPECT_EQ(en.holiday, "No");
     EXPECT_EQ(en.weekday, "Wednesday (10.)");
-    EXPECT_EQ(en.monthName, "Januar (01.)");  // month names stay German
+    EXPECT_EQ(en.monthName, "January (01.)");
     EXPECT_EQ(en.leapYearInfo, "Leap year: Yes (Februara = 29 days)");
 }
 

@@ -173,7 +173,7 @@ TEST(Deadline, ExplanationNamesEachParagraph) {
     const std::vector<std::string> english = DeadlineStepLines(result, Language::English);
     ASSERT_EQ(english.size(), expected.size());
     EXPECT_EQ(english[3],
-              "§ 193 BGB, § 222 (2) ZPO: Samstag, 01.11.2025 is no working day (Saturday).");
+              "§ 193 BGB, § 222 (2) ZPO: Saturday, 01.11.2025 is no working day (Saturday).");
 
     const DeadlineRequest halfMonth =
         Req(P("17.01.2005"), Kind::Event, 1, Unit::MonthsAndAHalf, false);

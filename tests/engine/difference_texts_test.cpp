@@ -165,7 +165,7 @@ TEST(DifferenceReport, EnglishLabelsAndNegativeFields) {
     const auto lines = SplitCrlf(BuildDifferenceReport(
         "21.06.2010", "14.06.2010", FieldTexts(r, Language::English), Language::English));
     ASSERT_EQ(lines.size(), 15u);
-    EXPECT_EQ(lines[0], "Start date: 21.06.2010 (Montag, 21. Juni 2010)");
+    EXPECT_EQ(lines[0], "Start date: 21.06.2010 (Monday, 21 June 2010)");
     EXPECT_EQ(lines[2], "Difference in years: -0,02");
     EXPECT_EQ(lines[3], "Difference in months: -0,23");
     EXPECT_EQ(lines[4], "Difference in weeks: -1");

@@ -93,6 +93,17 @@ class TestCalendarTab : public QObject {
         QVERIFY(w.calendar->hasFocus());
     }
 
+    void englishNamesTheDaysInEnglish() {
+        SetAppLanguage(qw::Language::English);
+        CalendarWindow w;
+        QCOMPARE(w.window.findChild<QLineEdit*>(QStringLiteral("txtCalendarToday"))->text(),
+                 QStringLiteral("Wednesday, 20 December 2006"));
+        w.Click("24.12.2006");
+        QCOMPARE(w.SelectionText(), QStringLiteral("Sunday, 24 December 2006 (24.12.2006)"));
+        QVERIFY(CellName(w.calendar, D("24.12.2006"))
+                    .startsWith(QStringLiteral("Sunday, 24 December 2006")));
+    }
+
     void clickingOneDayShowsOneDate() {
         CalendarWindow w;
         w.Click("24.12.2006");

@@ -170,6 +170,8 @@ class TestDateInfoTab : public QObject {
         window.dateInfoTab()->SetDate(D("17.06.1970"));
         QCOMPARE(Field(window, "txtHoliday")->text(), QStringLiteral("No"));
         QCOMPARE(Field(window, "txtWeekday")->text(), QStringLiteral("Wednesday (17.)"));
+        QCOMPARE(Field(window, "txtMonthName")->text(), QStringLiteral("June (06.)"));
+        QCOMPARE(Field(window, "txtTierkreiszeichen")->text(), QStringLiteral("Gemini"));
         window.findChild<QAbstractButton*>(QStringLiteral("cmdDateInfoToClipboard"))->click();
         QVERIFY(
             QApplication::clipboard()->text().startsWith(QStringLiteral("Date: 17.06.1970\r\n")));

@@ -91,7 +91,7 @@ class TestDeadlineTab : public QObject {
         QCOMPARE(w.window->Tabs()->tabText(FrmMain::kDeadlineTab), QStringLiteral("Deadlines"));
         w.Calculate(QStringLiteral("24.10.2025"), QStringLiteral("1"), 1,
                     QStringLiteral("Hamburg"));
-        QCOMPARE(w.end(), QStringLiteral("Montag, 03. November 2025"));
+        QCOMPARE(w.end(), QStringLiteral("Monday, 03 November 2025"));
         QVERIFY(w.moved().startsWith(QStringLiteral("Moved, computed end:")));
         QVERIFY(w.steps().contains(QStringLiteral("is no working day (Saturday).")));
     }

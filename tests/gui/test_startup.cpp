@@ -279,7 +279,7 @@ class TestStartup : public QObject {
         QCOMPARE(Find<QGroupBox>(&tab, "fraOptions")->title(), QStringLiteral("Options"));
         QCOMPARE(s.window->Tabs()->tabText(0), QStringLiteral("Date difference"));
         QCOMPARE(Find<ResultLineEdit>(&tab, "txtStartDate")->text(),
-                 QStringLiteral("Dienstag, 15. Juni 2010"));
+                 QStringLiteral("Tuesday, 15 June 2010"));
         s.Calculate(QStringLiteral("21.06.2010"), QStringLiteral("14.06.2010"));
         QVERIFY(s.window->grab().save(TestDir() + QStringLiteral("/diff_tab_english.png")));
     }

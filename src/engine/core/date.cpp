@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/core/floor_div.h"
+#include "engine/core/text_catalogue.h"
 
 namespace qw {
 namespace {
@@ -23,6 +24,12 @@ constexpr std::array<std::string_view, 7> kWeekdayAbbrevs = {"So", "Mo", "Di", "
 constexpr std::array<std::string_view, 12> kMonthNames = {
     "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
     "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+// The English weekday names are the catalogue's (texts Sunday..Saturday).
+constexpr std::array<std::string_view, 7> kEnglishWeekdayAbbrevs = {"Su", "Mo", "Tu", "We",
+                                                                    "Th", "Fr", "Sa"};
+constexpr std::array<std::string_view, 12> kEnglishMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
 
 void AppendTwoDigits(std::string& out, int value) {
     out += static_cast<char>('0' + value / 10 % 10);
@@ -170,6 +177,10 @@ Day IntervalAdd(Interval interval, std::int64_t count, Day date) {
 }
 
 std::string FormatDate(Day d, std::string_view pattern, WeekStart start) {
+    return FormatDate(d, pattern, Language::German, start);
+}
+
+std::string FormatDate(Day d, std::string_view pattern, Language language, WeekStart start) {
     const Ymd ymd = YmdFromDay(d);
     std::string out;
     out.reserve(pattern.size() + 16);
@@ -179,16 +190,16 @@ std::string FormatDate(Day d, std::string_view pattern, WeekStart start) {
     };
     while (i < pattern.size()) {
         if (at("dddd")) {
-            out += GermanWeekdayName(WeekdayOf(d));
+            out += WeekdayName(WeekdayOf(d), language);
             i += 4;
         } else if (at("ddd")) {
-            out += GermanWeekdayAbbrev(WeekdayOf(d));
+            out += WeekdayAbbrev(WeekdayOf(d), language);
             i += 3;
         } else if (at("dd")) {
             AppendTwoDigits(out, ymd.day);
             i += 2;
         } else if (at("mmmm")) {
-            out += GermanMonthName(ymd.month);
+            out += MonthName(ymd.month, language);
             i += 4;
         } else if (at("mm")) {
             AppendTwoDigits(out, ymd.month);
@@ -219,10 +230,10 @@ std::string ShortDate(Day d) {
     return out;
 }
 
-std::string LongDate(Day d) {
+std::string LongDate(Day d, Language language) {
     std::string out;
     out.reserve(32);
-    AppendLongDate(out, d);
+    AppendLongDate(out, d, language);
     return out;
 }
 
@@ -235,19 +246,20 @@ void AppendShortDate(std::string& out, Day d) {
     AppendYear(out, ymd.year);
 }
 
-void AppendLongDate(std::string& out, Day d) {
+void AppendLongDate(std::string& out, Day d, Language language) {
     const Ymd ymd = YmdFromDay(d);
-    out += GermanWeekdayName(WeekdayOf(d));
+    out += WeekdayName(WeekdayOf(d), language);
     out += ", ";
     AppendTwoDigits(out, ymd.day);
-    out += ". ";
-    out += GermanMonthName(ymd.month);
+    // "15. Juni" in German, "15 June" in English.
+    out += language == Language::German ? ". " : " ";
+    out += MonthName(ymd.month, language);
     out += ' ';
     AppendYear(out, ymd.year);
 }
 
-std::string FormatLongDate(std::string_view dateText) {
-    return LongDate(ParseDateOrThrow(dateText));
+std::string FormatLongDate(std::string_view dateText, Language language) {
+    return LongDate(ParseDateOrThrow(dateText), language);
 }
 
 std::optional<Day> ParseDate(std::string_view text) {
@@ -295,6 +307,19 @@ std::string_view GermanWeekdayAbbrev(Weekday w) {
 }
 std::string_view GermanMonthName(int month) {
     return kMonthNames[static_cast<std::size_t>(month - 1)];
+}
+
+std::string_view WeekdayName(Weekday w, Language language) {
+    if (language == Language::German) return GermanWeekdayName(w);
+    return Text(WeekdayNameText(w), Language::English);
+}
+std::string_view WeekdayAbbrev(Weekday w, Language language) {
+    if (language == Language::German) return GermanWeekdayAbbrev(w);
+    return kEnglishWeekdayAbbrevs[IndexOf(w)];
+}
+std::string_view MonthName(int month, Language language) {
+    if (language == Language::German) return GermanMonthName(month);
+    return kEnglishMonthNames[static_cast<std::size_t>(month - 1)];
 }
 
 std::uint32_t CIntToUInt(std::int16_t value) {

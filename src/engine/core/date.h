@@ -13,6 +13,7 @@
 
 #include "engine/core/calendar_types.h"
 #include "engine/core/civil_day.h"
+#include "engine/core/language.h"
 
 namespace qw {
 
@@ -76,17 +77,19 @@ std::int64_t IntervalDiff(Interval interval, Day from, Day to);
 Day IntervalAdd(Interval interval, std::int64_t count, Day date);
 
 // Pattern language: dd ddd dddd mm mmmm yyyy w and "/" (date separator "."); longest
-// token first, everything else copied.
+// token first, everything else copied. Names are German unless a language is given.
 std::string FormatDate(Day d, std::string_view pattern, WeekStart start = WeekStart::Sunday);
-// "dd.mm.yyyy"
+std::string FormatDate(Day d, std::string_view pattern, Language language,
+                       WeekStart start = WeekStart::Sunday);
+// "dd.mm.yyyy", in both languages.
 std::string ShortDate(Day d);
-// "Dienstag, 15. Juni 2010"
-std::string LongDate(Day d);
+// "Dienstag, 15. Juni 2010"; in English "Tuesday, 15 June 2010".
+std::string LongDate(Day d, Language language = Language::German);
 // The same two forms appended to a buffer, for lists of millions of rows.
 void AppendShortDate(std::string& out, Day d);
-void AppendLongDate(std::string& out, Day d);
+void AppendLongDate(std::string& out, Day d, Language language = Language::German);
 // The long form of a date given as text; throws DateRangeError when it is no date.
-std::string FormatLongDate(std::string_view dateText);
+std::string FormatLongDate(std::string_view dateText, Language language = Language::German);
 
 // d.m.yyyy with "." or "/" as separators, leading zeros optional, a 3- or 4-digit year.
 // Anything else (or a date outside the user range) is not a date.
@@ -102,6 +105,11 @@ Day DateFromDayMonth(std::string_view prefix, int year);
 std::string_view GermanWeekdayName(Weekday w);
 std::string_view GermanWeekdayAbbrev(Weekday w);
 std::string_view GermanMonthName(int month);  // 1..12
+// The same names in either language; the abbreviations have two letters in both ("Mo",
+// "Tu").
+std::string_view WeekdayName(Weekday w, Language language);
+std::string_view WeekdayAbbrev(Weekday w, Language language);
+std::string_view MonthName(int month, Language language);  // 1..12
 
 // A 16-bit value read as unsigned.
 std::uint32_t CIntToUInt(std::int16_t value);

@@ -18,6 +18,7 @@ struct PaddedName {
 struct NameBlocks {
     std::array<PaddedName, 7> weekdays;  // index 0 = Sunday
     std::array<PaddedName, 12> months;
+    std::string_view dayEnd = ". ";  // between the day and the month: "15. Juni", "15 June"
 };
 
 PaddedName Padded(std::string_view name) {
@@ -27,19 +28,23 @@ PaddedName Padded(std::string_view name) {
     return padded;
 }
 
-// Made once from the calendar core's names.
-const NameBlocks& Names() {
-    static const NameBlocks names = [] {
-        NameBlocks blocks;
-        for (std::size_t w = 0; w < blocks.weekdays.size(); ++w) {
-            blocks.weekdays[w] = Padded(GermanWeekdayName(static_cast<Weekday>(w)));
-        }
-        for (int m = 0; m < 12; ++m) {
-            blocks.months[static_cast<std::size_t>(m)] = Padded(GermanMonthName(m + 1));
-        }
-        return blocks;
-    }();
-    return names;
+NameBlocks BuildNames(Language language) {
+    NameBlocks blocks;
+    for (std::size_t w = 0; w < blocks.weekdays.size(); ++w) {
+        blocks.weekdays[w] = Padded(WeekdayName(static_cast<Weekday>(w), language));
+    }
+    for (int m = 0; m < 12; ++m) {
+        blocks.months[static_cast<std::size_t>(m)] = Padded(MonthName(m + 1, language));
+    }
+    if (language == Language::English) blocks.dayEnd = " ";
+    return blocks;
+}
+
+// Made once per language from the calendar core's names.
+const NameBlocks& Names(Language language) {
+    static const NameBlocks german = BuildNames(Language::German);
+    static const NameBlocks english = BuildNames(Language::English);
+    return language == Language::English ? english : german;
 }
 
 // Month (high byte) and day (low byte) of each day of a common and of a leap year.
@@ -88,7 +93,7 @@ char* DateCellsWriter::Write(char* out, Day d) {
         std::string text;
         AppendShortDate(text, d);
         text += '\t';
-        AppendLongDate(text, d);
+        AppendLongDate(text, d, language_);
         return std::copy(text.begin(), text.end(), out);
     }
     if (d < first_ || d > last_) LoadYear(d);
@@ -97,7 +102,7 @@ char* DateCellsWriter::Write(char* out, Day d) {
         kMonthDays.of[leap_ ? 1 : 0][static_cast<std::size_t>(dayOfYear)];
     const int month = monthDay >> 8;
     const int day = monthDay & 0xFF;
-    const NameBlocks& names = Names();
+    const NameBlocks& names = Names(language_);
     char* p = PutTwoDigits(out, day);
     *p++ = '.';
     p = PutTwoDigits(p, month);
@@ -109,8 +114,7 @@ char* DateCellsWriter::Write(char* out, Day d) {
     *p++ = ',';
     *p++ = ' ';
     p = PutTwoDigits(p, day);
-    *p++ = '.';
-    *p++ = ' ';
+    p = std::copy(names.dayEnd.begin(), names.dayEnd.end(), p);
     p = PutName(p, names.months[static_cast<std::size_t>(month - 1)]);
     *p++ = ' ';
     return std::copy(yearDigits_.begin(), yearDigits_.end(), p);

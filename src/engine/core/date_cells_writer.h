@@ -1,7 +1,8 @@
 #pragma once
 // The short and the long date of a day, tab-separated ("15.06.2010\tDienstag, 15. Juni
 // 2010"), written straight into a character buffer: the first two cells of every overview
-// row, for lists of millions of rows. The text is that of AppendShortDate and AppendLongDate.
+// row, for lists of millions of rows. The text is that of AppendShortDate and AppendLongDate
+// in the writer's language.
 
 #include <array>
 #include <cstddef>
@@ -18,12 +19,15 @@ inline constexpr std::size_t kDateCellsBufferSize = 64;
 // in date order cost a few table look-ups each.
 class DateCellsWriter {
   public:
+    explicit DateCellsWriter(Language language = Language::German) : language_(language) {}
+
     // Writes the pair at `out` and returns the end of the text.
     char* Write(char* out, Day d);
 
   private:
     void LoadYear(Day d);
 
+    Language language_;
     Day first_ = 1;  // the year's first and last day; empty until the first day
     Day last_ = 0;
     Weekday firstWeekday_ = Weekday::Sunday;

@@ -6,11 +6,10 @@
 #include <string_view>
 
 #include "engine/core/calendar_types.h"
+#include "engine/core/language.h"
 #include "engine/core/text_id.h"
 
 namespace qw {
-
-enum class Language { German, English };
 
 // Thrown for a number the catalogue does not hold (a TextId made from a bare number): a
 // programming error.

@@ -7,15 +7,14 @@ constexpr TextId kRangeJoinText = TextId::RangeJoin;
 
 }  // namespace
 
-std::string CalendarDateInWords(Day d) {
-    return FormatDate(d, "dddd, ") + FormatDate(d, "dd. ") + FormatDate(d, "mmmm yyyy") + " (" +
-           ShortDate(d) + ")";
+std::string CalendarDateInWords(Day d, Language language) {
+    return LongDate(d, language) + " (" + ShortDate(d) + ")";
 }
 
 std::string CalendarSelectionText(Day first, Day last, Language language) {
-    if (first == last) return CalendarDateInWords(first);
-    return CalendarDateInWords(first) + " " + TextS(kRangeJoinText, language) + " " +
-           CalendarDateInWords(last);
+    if (first == last) return CalendarDateInWords(first, language);
+    return CalendarDateInWords(first, language) + " " + TextS(kRangeJoinText, language) + " " +
+           CalendarDateInWords(last, language);
 }
 
 }  // namespace qw

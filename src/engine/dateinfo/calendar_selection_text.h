@@ -9,8 +9,8 @@
 
 namespace qw {
 
-// One date: "dddd, " "dd. " "mmmm yyyy" " (dd.mm.yyyy)".
-std::string CalendarDateInWords(Day d);
+// One date: its long form and " (dd.mm.yyyy)".
+std::string CalendarDateInWords(Day d, Language language = Language::German);
 // first == last: that one date; otherwise first, " ", text RangeJoin, " ", last.
 std::string CalendarSelectionText(Day first, Day last, Language language);
 

@@ -46,16 +46,16 @@ DateInfoSheet BuildDateInfoSheet(Day d, Language language, std::string_view holi
     DateInfoSheet sheet;
     sheet.weekday =
         TextS(WeekdayNameText(WeekdayOf(d)), language) + " (" + FormatDate(d, "dd") + ".)";
-    sheet.monthName = FormatDate(d, "mmmm") + " (" + FormatDate(d, "mm") + ".)";
+    sheet.monthName = FormatDate(d, "mmmm", language) + " (" + FormatDate(d, "mm") + ".)";
     sheet.year = FormatDate(d, "yyyy");
     sheet.calendarWeek = std::to_string(CalendarWeek(d));
     sheet.dayOfTheYear = std::to_string(d - newYear + 1);
     sheet.holiday =
         holidayName.empty() ? TextS(kNoHolidayText, language) : std::string(holidayName);
-    sheet.zodiacSign = ZodiacSign(d);
+    sheet.zodiacSign = ZodiacSign(d, language);
     sheet.moonPhase = MoonPhase(d);
     sheet.daysOfMonth = std::to_string(DaysInMonth(Year{ymd.year}, Month{ymd.month})) + " (" +
-                        FormatDate(d, "mmmm") + ")";
+                        FormatDate(d, "mmmm", language) + ")";
     sheet.weeksOfYear = std::to_string(IntervalDiff(Interval::WeekOfYear, newYear, newYearsEve)) +
                         " (" + yearNumber + ")";
     sheet.daysOfYear = std::to_string(newYearsEve - newYear + 1) + " (" + yearNumber + ")";

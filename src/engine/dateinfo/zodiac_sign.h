@@ -1,13 +1,16 @@
 #pragma once
-// The zodiac sign of a day by month and day of month, with its one-letter code.
+// The zodiac sign of a day by month and day of month.
 
 #include <string>
 
 #include "engine/core/date.h"
+#include "engine/core/language.h"
 
 namespace qw {
 
-// "Widder (a)" … "Fische (l)"; German names whatever the interface language.
-std::string ZodiacSign(Day d);
+// German: "Widder (a)" … "Fische (l)", the name with the letter that draws the sign in a
+// symbol font. English: "Aries" … "Pisces" alone; the letter is no word and reads as noise
+// in plain text.
+std::string ZodiacSign(Day d, Language language = Language::German);
 
 }  // namespace qw

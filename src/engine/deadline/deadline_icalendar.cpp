@@ -60,7 +60,8 @@ std::string BuildDeadlineICalendar(const DeadlineRequest& request, const Deadlin
     if (result.reminder) {
         AddAllDayEvent(
             out, *result.reminder, TextS(TextId::DeadlineReminderEvent, language) + ": " + summary,
-            TextS(DeadlineEndLabel(result), language) + " " + LongDate(result.end), dtstamp, 0);
+            TextS(DeadlineEndLabel(result), language) + " " + LongDate(result.end, language),
+            dtstamp, 0);
     }
     AddLine(out, "END:VCALENDAR");
     return out;

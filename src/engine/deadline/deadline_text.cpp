@@ -63,8 +63,8 @@ TextId StepText(Rule rule) {
 }
 
 // "Freitag, 31.10.2025": the weekday matters in every step.
-std::string StepDate(Day day) {
-    return FormatDate(day, "dddd, dd.mm.yyyy");
+std::string StepDate(Day day, Language language) {
+    return FormatDate(day, "dddd, dd.mm.yyyy", language);
 }
 
 // Replaces %1, %2 … in a catalogue text.
@@ -107,36 +107,40 @@ std::vector<std::string> DeadlineStepLines(const DeadlineResult& result, Languag
                     Fill(pattern, {std::to_string(step.count), std::to_string(15 * step.count)}));
                 break;
             case Rule::DaysEnd:
-                lines.push_back(Fill(pattern, {std::to_string(step.count), StepDate(step.day)}));
+                lines.push_back(
+                    Fill(pattern, {std::to_string(step.count), StepDate(step.day, language)}));
                 break;
             case Rule::HalfMonthCountedLast:
-                lines.push_back(Fill(pattern, {StepDate(step.from), StepDate(step.day)}));
+                lines.push_back(
+                    Fill(pattern, {StepDate(step.from, language), StepDate(step.day, language)}));
                 break;
             case Rule::NotAWorkday:
-                lines.push_back(Fill(
-                    pattern,
-                    {StepDate(step.day), SkipReasonText(result.skipped[step.index], language)}));
+                lines.push_back(
+                    Fill(pattern, {StepDate(step.day, language),
+                                   SkipReasonText(result.skipped[step.index], language)}));
                 break;
             case Rule::PostedNotAWorkday:
                 lines.push_back(
-                    Fill(pattern, {StepDate(step.day),
+                    Fill(pattern, {StepDate(step.day, language),
                                    SkipReasonText(result.receiptSkipped[step.index], language)}));
                 break;
             case Rule::PostedDeemedDay:
                 // The four days of the amended codes name their law.
-                lines.push_back(Fill(Text(step.count == 4 ? TextId::DeadlineStepPostedFourDays
-                                                          : TextId::DeadlineStepPostedThreeDays,
-                                          language),
-                                     {StepDate(step.from), StepDate(step.day)}));
+                lines.push_back(
+                    Fill(Text(step.count == 4 ? TextId::DeadlineStepPostedFourDays
+                                              : TextId::DeadlineStepPostedThreeDays,
+                              language),
+                         {StepDate(step.from, language), StepDate(step.day, language)}));
                 break;
             case Rule::PlaceHolidays:
                 lines.push_back(Fill(pattern, {result.placeName}));
                 break;
             case Rule::BackwardLatest:
-                lines.push_back(Fill(pattern, {StepDate(step.day), StepDate(step.from)}));
+                lines.push_back(
+                    Fill(pattern, {StepDate(step.day, language), StepDate(step.from, language)}));
                 break;
             default:
-                lines.push_back(Fill(pattern, {StepDate(step.day)}));
+                lines.push_back(Fill(pattern, {StepDate(step.day, language)}));
                 break;
         }
     }
@@ -202,18 +206,19 @@ std::string_view DeadlineUnitText(DeadlineUnit unit, Language language) {
 
 std::vector<std::string> DeadlineResultLines(const DeadlineResult& result, Language language) {
     std::vector<std::string> lines;
-    lines.push_back(TextS(DeadlineEndLabel(result), language) + " " + LongDate(result.end));
+    lines.push_back(TextS(DeadlineEndLabel(result), language) + " " +
+                    LongDate(result.end, language));
     if (result.Shifted()) {
         lines.push_back(TextS(TextId::DeadlineMoved, language) + " " +
-                        LongDate(result.unshiftedEnd));
+                        LongDate(result.unshiftedEnd, language));
     }
     if (result.received) {
         lines.push_back(TextS(TextId::DeadlineReceived, language) + " " +
-                        LongDate(*result.received));
+                        LongDate(*result.received, language));
     }
     if (result.reminder) {
         lines.push_back(TextS(TextId::DeadlineReminder, language) + " " +
-                        LongDate(*result.reminder));
+                        LongDate(*result.reminder, language));
     }
     lines.push_back("");
     lines.push_back(TextS(TextId::DeadlineExplanation, language));
@@ -227,7 +232,7 @@ std::vector<std::string> DeadlineReportLines(const DeadlineRequest& request,
     std::vector<std::string> lines;
     lines.push_back(label(TextId::DeadlineReportTitle));
     lines.push_back("");
-    lines.push_back(label(TextId::DeadlineStartDay) + ": " + StepDate(request.start));
+    lines.push_back(label(TextId::DeadlineStartDay) + ": " + StepDate(request.start, language));
     lines.push_back(label(TextId::DeadlineKind) + " " + label(DeadlineKindText(request)));
     if (request.preset != nullptr) {
         lines.push_back(label(TextId::DeadlinePreset) + " " + DeadlinePresetTitle(*request.preset));

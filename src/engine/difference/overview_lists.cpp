@@ -219,7 +219,7 @@ void OverviewLists::AppendRowText(OverviewList list, const OverviewRow& row, std
 }
 
 std::vector<std::string> OverviewLists::RowCells(OverviewList list, const OverviewRow& row) const {
-    std::vector<std::string> cells{ShortDate(row.day), LongDate(row.day)};
+    std::vector<std::string> cells{ShortDate(row.day), LongDate(row.day, language_)};
     if (list == OverviewList::Holidays) {
         cells.emplace_back(row.holidayRow.Name());
         cells.push_back(stateName_);

@@ -34,7 +34,7 @@ class ChunkWriter {
 
 void WriteRows(ChunkWriter& writer, const OverviewLists& lists, OverviewList list, bool markRed,
                std::string_view eol, ProgressSink* progress) {
-    DateCellsWriter dates;
+    DateCellsWriter dates{lists.TextLanguage()};
     lists.ForEachBlock(list, [&](const std::vector<OverviewRow>& rows) {
         if (progress != nullptr) progress->Show(kSavingOverviewText, rows.front().day);
         for (const OverviewRow& row : rows) {

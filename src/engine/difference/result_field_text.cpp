@@ -15,9 +15,9 @@ std::string FieldNumberText(const FieldNumber& number, bool hundredths) {
 std::string ResultFieldText(const DifferenceResult& result, ResultField field, Language language) {
     switch (field) {
         case ResultField::StartDate:
-            return result.startDate ? LongDate(*result.startDate) : std::string();
+            return result.startDate ? LongDate(*result.startDate, language) : std::string();
         case ResultField::EndDate:
-            return result.endDate ? LongDate(*result.endDate) : std::string();
+            return result.endDate ? LongDate(*result.endDate, language) : std::string();
         case ResultField::Hierarchical:
             return result.hierarchical ? HierarchicalText(*result.hierarchical, language) : "0";
         default:

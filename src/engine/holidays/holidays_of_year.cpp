@@ -86,7 +86,9 @@ std::vector<HolidayRowRef> RowsKeptBy(const HolidayPlace& place) {
 std::string PlaceName(const HolidayPlace& place, Language language) {
     return std::visit(
         Overloaded{[language](StateId entry) { return StateNameOf(entry, language); },
-                   [](law::RegionId region) { return std::string(law::RegionOf(region).name); }},
+                   [language](law::RegionId region) {
+                       return std::string(law::RegionName(law::RegionOf(region), language));
+                   }},
         place);
 }
 

@@ -330,7 +330,7 @@ void CalendarTab::OnClockTick() {
     ShowCalendarSelection();
     lblTimeCalendar->setText(Now().time().toString(QStringLiteral("HH:mm:ss")));
     // Unchanged text is not set again: that would drop the user's selection every second.
-    const QString today = Q(LongDate(TodayDay()));
+    const QString today = Q(LongDate(TodayDay(), AppLanguage()));
     if (txtCalendarToday->text() != today) txtCalendarToday->setText(today);
     MonthView1->setToday(TodayDay());
 }

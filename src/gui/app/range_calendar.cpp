@@ -47,8 +47,8 @@ int ColumnOf(Day d) {
     return MondayFirstNumber(WeekdayOf(d)) - 1;
 }
 
-QString GermanMonthTitle(int monthIndex) {
-    const std::string_view name = GermanMonthName(monthIndex % 12 + 1);
+QString MonthTitle(int monthIndex) {
+    const std::string_view name = MonthName(monthIndex % 12 + 1, AppLanguage());
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) +
            QStringLiteral(" %1").arg(monthIndex / 12);
 }
@@ -326,7 +326,7 @@ void RangeCalendar::paintMonth(QPainter& painter, int slot, const Metrics& m) co
     painter.drawRoundedRect(title, 4, 4);
     painter.setFont(boldFont);
     painter.setPen(kTitleText);
-    painter.drawText(title, Qt::AlignCenter, GermanMonthTitle(monthIndex));
+    painter.drawText(title, Qt::AlignCenter, MonthTitle(monthIndex));
 
     // Weekday header, Monday first, and the week-number column
     const int headerTop = month.top() + m.titleH;
@@ -339,7 +339,7 @@ void RangeCalendar::paintMonth(QPainter& painter, int slot, const Metrics& m) co
                      QStringLiteral("KW"));
     for (int column = 0; column < kWeekdaysShown; ++column) {
         const Weekday weekday = kMondayFirst[static_cast<std::size_t>(column)];
-        const std::string_view abbrev = GermanWeekdayAbbrev(weekday);
+        const std::string_view abbrev = WeekdayAbbrev(weekday, AppLanguage());
         painter.setPen(weekday == Weekday::Sunday ? kSundayText : palette().color(QPalette::Text));
         painter.drawText(
             QRect(month.left() + (column + 1) * m.cellW, headerTop, m.cellW, m.headerH),

@@ -53,7 +53,7 @@ class DayCellAccessible : public QAccessibleInterface, public QAccessibleTableCe
 
     QString text(QAccessible::Text type) const override {
         if (type != QAccessible::Name || !calendar_ || !IsInDateRange(day_)) return {};
-        QStringList parts{Q(LongDate(day_))};
+        QStringList parts{Q(LongDate(day_, AppLanguage()))};
         // The red frame of today, in words.
         if (calendar_->today() == day_) parts << T(TextId::A11yToday);
         const QString marks = calendar_->toolTipFor(day_);
@@ -227,7 +227,8 @@ QList<QAccessibleInterface*> RangeCalendarAccessible::selectedCells() const {
 QString RangeCalendarAccessible::columnDescription(int column) const {
     if (column < 0 || column >= kDaysOfWeek) return {};
     // 1.1.2001 was a Monday.
-    return Q(GermanWeekdayName(WeekdayOf(DayFromYmd(Year{2001}, Month::January, 1) + column)));
+    return Q(
+        WeekdayName(WeekdayOf(DayFromYmd(Year{2001}, Month::January, 1) + column), AppLanguage()));
 }
 
 QString RangeCalendarAccessible::rowDescription(int row) const {

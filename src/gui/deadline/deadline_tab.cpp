@@ -281,7 +281,7 @@ DeadlineTab::DeadlineTab(SaveDialogMemory& saveMemory, QWidget* parent)
 void DeadlineTab::FillRegionSelector() {
     cboDeadlineRegion->addItem(QString(), QString());
     for (const law::Region& region : law::Regions()) {
-        cboDeadlineRegion->addItem(Q(region.name), Q(region.code));
+        cboDeadlineRegion->addItem(Q(law::RegionName(region, AppLanguage())), Q(region.code));
     }
 }
 
@@ -425,7 +425,9 @@ std::variant<DeadlineRequest, DeadlineTab::Refusal> DeadlineTab::ReadRequest(
                                       : DeadlineAnchor::Start;
     request.socialLaw = inputs.socialLaw;
     request.count = ReadCount(countText);
-    request.placeName = inputs.region ? std::string(law::RegionOf(*inputs.region).name) : "";
+    request.placeName =
+        inputs.region ? std::string(law::RegionName(law::RegionOf(*inputs.region), AppLanguage()))
+                      : "";
 
     if (const DeadlinePreset* preset = FindDeadlinePreset(S(inputs.preset))) {
         if (preset->unit != request.unit || preset->count != request.count ||
@@ -489,7 +491,7 @@ void DeadlineTab::ShowResult() {
         button->setEnabled(shown_.has_value());
     }
     const auto showDay = [](QLineEdit* field, const std::optional<Day>& day) {
-        field->setText(day ? Q(LongDate(*day)) : QString());
+        field->setText(day ? Q(LongDate(*day, AppLanguage())) : QString());
         field->setCursorPosition(0);
     };
     if (!shown_) {
@@ -507,7 +509,7 @@ void DeadlineTab::ShowResult() {
     lblDeadlineEnd->setText(T(DeadlineEndLabel(result)));
     showDay(txtDeadlineEnd, result.end);
     lblDeadlineMoved->setText(result.Shifted() ? T(TextId::DeadlineMoved) + QStringLiteral(" ") +
-                                                     Q(LongDate(result.unshiftedEnd))
+                                                     Q(LongDate(result.unshiftedEnd, AppLanguage()))
                                                : QString());
     showDay(txtDeadlineReceived, result.received);
     lblDeadlineReceived->setVisible(result.received.has_value());

@@ -235,8 +235,10 @@ void DiffTab::FinishStartup() {
     RecalculateIfBothDates();
     txtDatum1->setFocus();
     txtDatum1->selectAll();
-    if (const auto day = txtDatum1->DateValue()) txtStartDate->setText(Q(LongDate(*day)));
-    if (const auto day = txtDatum2->DateValue()) txtEndDate->setText(Q(LongDate(*day)));
+    if (const auto day = txtDatum1->DateValue())
+        txtStartDate->setText(Q(LongDate(*day, AppLanguage())));
+    if (const auto day = txtDatum2->DateValue())
+        txtEndDate->setText(Q(LongDate(*day, AppLanguage())));
 }
 
 void DiffTab::OnLawByYearToggled() {
@@ -497,13 +499,13 @@ void DiffTab::RecalculateIfBothDates() {
 
 void DiffTab::OnStartDateChanged() {
     if (txtDatum1->HoldsDate())
-        txtStartDate->setText(Q(FormatLongDate(S(txtDatum1->text().trimmed()))));
+        txtStartDate->setText(Q(FormatLongDate(S(txtDatum1->text().trimmed()), AppLanguage())));
     UpdateDiffControls();
 }
 
 void DiffTab::OnEndDateChanged() {
     if (txtDatum2->HoldsDate())
-        txtEndDate->setText(Q(FormatLongDate(S(txtDatum2->text().trimmed()))));
+        txtEndDate->setText(Q(FormatLongDate(S(txtDatum2->text().trimmed()), AppLanguage())));
     UpdateDiffControls();
 }
 

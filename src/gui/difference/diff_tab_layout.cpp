@@ -423,7 +423,8 @@ void DiffTab::FillStateSelector() {
     cboHolidayRestriction->clear();
     if (chkLawByYear->isChecked()) {
         for (const law::Region& region : law::Regions()) {
-            cboHolidayRestriction->addItem(Q(region.name), Q(region.code));
+            cboHolidayRestriction->addItem(Q(law::RegionName(region, AppLanguage())),
+                                           Q(region.code));
         }
         const int index = cboHolidayRestriction->findData(lawCode_);
         cboHolidayRestriction->setCurrentIndex(std::max(index, 0));

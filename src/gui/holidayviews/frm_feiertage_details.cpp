@@ -147,7 +147,7 @@ void FrmFeiertageDetails::ShowRow(const QString& date, const QString& name,
     txtDescription->setPlainText(description);
     description_ = description;
     try {
-        txtDateText->setText(Q(FormatLongDate(S(date))));
+        txtDateText->setText(Q(FormatLongDate(S(date), AppLanguage())));
     } catch (const DateRangeError&) {
         // A cell that is no date has no long form; the field stays empty.
         txtDateText->clear();

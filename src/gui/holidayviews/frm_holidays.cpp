@@ -123,7 +123,8 @@ bool FrmHolidays::FillFor(const QString& sLand) {
 bool FrmHolidays::FillForLaw(law::RegionId region) {
     return Fill([&](std::string& caption, std::vector<ListedStateHoliday>& rows) {
         rows = ListedLawHolidays(YearOf(TodayDay()), region);
-        caption = StateHolidaysCaption(law::RegionOf(region).name, AppLanguage());
+        caption = StateHolidaysCaption(law::RegionName(law::RegionOf(region), AppLanguage()),
+                                       AppLanguage());
     });
 }
 

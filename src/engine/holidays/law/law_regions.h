@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/core/language.h"
 #include "engine/holidays/state_names.h"
 
 namespace qw::law {
@@ -43,16 +44,20 @@ struct Region {
     RegionId id;
     std::string_view code;          // "DE-HH", "DE-BY-AUG", "DE"
     std::string_view abbrev;        // "HH" for a state, empty for the others
-    std::string_view name;          // "Hamburg"
+    std::string_view name;          // "Hamburg", "Niedersachsen"
+    std::string_view englishName;   // "Hamburg", "Lower Saxony"
     std::optional<RegionId> state;  // the state a region lies in; none for a state itself
     int exactFromYear;              // the table follows the law from this year on
 };
 
+// The entry's name in the language.
+std::string_view RegionName(const Region& region, Language language);
+
 // Every entry in list order.
 std::span<const Region> Regions();
 const Region& RegionOf(RegionId id);
-// By code, two-letter state code or name, compared folded (FoldedText: case, umlauts,
-// blanks and hyphens do not matter); nullopt when nothing matches.
+// By code, two-letter state code or name in either language, compared folded (FoldedText: case,
+// umlauts, blanks and hyphens do not matter); nullopt when nothing matches.
 std::optional<RegionId> FindRegion(std::string_view text);
 
 // The entry of the fixed state table for the same area, so that switching between the two
