@@ -1,14 +1,16 @@
 // The menu entry's command line starts the window for a user whose date settings are not
 // German, while the program started by hand still checks the date settings.
 //
-// The command of the installed entry is run as it stands, through its own launcher, with
-// this test program standing in for "qwdatecalc": started with --as-program it does what
-// the program's main() does and reports the window it ended up showing.
+// The command of the installed entry is run as it stands, through its start script, with
+// this test program standing in for "qwdatecalc" beside the script: started with
+// --as-program it does what the program's main() does and reports the window it ended up
+// showing.
 
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -63,22 +65,49 @@ class TestDesktopEntry : public QObject {
   private slots:
     void startsUnderEnglishSettings_data() {
         QTest::addColumn<bool>("fromEntry");
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("shown");
-        // The texts still follow the user's language; only the dates are German.
-        QTest::newRow("from the menu entry")
-            << true << 0 << "window: QW Date Calculator v3.5, Date difference";
-        QTest::newRow("by hand") << false << 1 << "dialog";
+        // The texts still follow the user's language; only the dates are German. A user's
+        // LC_ALL overrides every other setting, so the entry must not lean on LC_TIME alone.
+        const QString english = QStringLiteral("window: QW Date Calculator v3.5, Date difference");
+        QTest::newRow("menu entry, LANG English") << true << "LANG"
+                                                  << "en_US.UTF-8" << 0 << english;
+        QTest::newRow("menu entry, LC_ALL English") << true << "LC_ALL"
+                                                    << "en_US.UTF-8" << 0 << english;
+        QTest::newRow("menu entry, LC_ALL German") << true << "LC_ALL"
+                                                   << "de_DE.UTF-8" << 0
+                                                   << "window: QW Date Calculator v3.5, "
+                                                      "Datums-Differenz";
+        QTest::newRow("by hand, LANG English") << false << "LANG"
+                                               << "en_US.UTF-8" << 1 << "dialog";
+        QTest::newRow("by hand, LC_ALL English") << false << "LC_ALL"
+                                                 << "en_US.UTF-8" << 1 << "dialog";
     }
     void startsUnderEnglishSettings() {
         QFETCH(bool, fromEntry);
+        QFETCH(QString, variable);
+        QFETCH(QString, locale);
         QFETCH(int, status);
         QFETCH(QString, shown);
 
         QStringList command = fromEntry ? EntryCommand() : QStringList{"qwdatecalc"};
         QVERIFY(!command.isEmpty());
-        QCOMPARE(command.last(), QStringLiteral("qwdatecalc"));
-        command.last() = QApplication::applicationFilePath();
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        if (command.last() == QStringLiteral("qwdatecalc-launch")) {
+            // The script and the stand-in side by side, as they are installed.
+            const QString script = dir.filePath(QStringLiteral("qwdatecalc-launch"));
+            QVERIFY(QFile::copy(QStringLiteral(QW_SOURCE_DIR "/data/qwdatecalc-launch"), script));
+            QVERIFY(QFile::link(QApplication::applicationFilePath(),
+                                dir.filePath(QStringLiteral("qwdatecalc"))));
+            command.last() = script;
+            command.insert(command.size() - 1, QStringLiteral("sh"));
+        } else {
+            QCOMPARE(command.last(), QStringLiteral("qwdatecalc"));
+            command.last() = QApplication::applicationFilePath();
+        }
         command << QString::fromLatin1(kAsProgram);
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -86,6 +115,7 @@ class TestDesktopEntry : public QObject {
             environment.remove(QString::fromLatin1(name));
         }
         environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+        environment.insert(variable, locale);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
         QProcess process;

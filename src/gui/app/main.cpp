@@ -9,6 +9,7 @@
 #include "gui/common/app_context.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = qw::gui::AnswerInformationOptions(argc, argv)) return *status;
     // Without any display Qt would abort with a long message; say it in one sentence.
     const bool hasPlatformOverride = std::getenv("QT_QPA_PLATFORM") != nullptr;
     const bool hasDisplay =

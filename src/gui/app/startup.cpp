@@ -1,10 +1,13 @@
 #include "gui/app/startup.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <new>
 
 #include "engine/core/date.h"
+#include "engine/core/version.h"
 #include "engine/holidays/law/law_regions.h"
 #include "gui/app/about_tab.h"
 #include "gui/app/calendar_tab.h"
@@ -64,7 +67,39 @@ void Sequence(FrmMain& window) {
     }
 }
 
+// English, as the manual page made from it; the window's own texts follow the user's language.
+constexpr const char* kHelpText =
+    "Usage: qwdatecalc [OPTION]...\n"
+    "Date differences, working days and German public holidays in a desktop window.\n"
+    "\n"
+    "The program needs a graphical display and date settings that read 01.01.2005 as day,\n"
+    "month and year (for example LC_TIME=de_DE.UTF-8); otherwise it says so and exits.\n"
+    "The menu entry starts it through qwdatecalc-launch, which sets German dates for the\n"
+    "program alone. Without a display use qwdatecalc-cli.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help       show this help and exit\n"
+    "  -v, --version    show the version and exit\n"
+    "\n"
+    "Qt's own options (-platform, -style, -reverse ...) are accepted as well.\n";
+
 }  // namespace
+
+std::optional<int> AnswerInformationOptions(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            std::fputs(kHelpText, stdout);
+        } else if (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0) {
+            std::printf("%s %d.%d.%d\n", kAppTitle, kVersionMajor, kVersionMinor, kVersionRevision);
+        } else {
+            continue;
+        }
+        // A closed or full standard output is a failure, not a silent success.
+        return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1;
+    }
+    return std::nullopt;
+}
 
 bool RunStartupSequence(FrmMain& window) {
     QString failure;

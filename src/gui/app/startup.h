@@ -3,10 +3,16 @@
 // entries and options, the first calculation.
 
 #include <QLocale>
+#include <optional>
 
 namespace qw::gui {
 
 class FrmMain;
+
+// Answers --help and --version (also -h, -v) on standard output, before any display is
+// needed, so help2man and scripts can ask a machine without one. Returns the exit status
+// when one of them was given, nothing when the program should start.
+std::optional<int> AnswerInformationOptions(int argc, const char* const* argv);
 
 // The start-up sequence on a created main window. A stored value that a control cannot
 // take gives that control its default and a warning; the start goes on. On any other
