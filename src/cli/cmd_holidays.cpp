@@ -12,6 +12,7 @@
 
 #include "cli/cli.h"
 #include "cli/date_argument.h"
+#include "cli/error_line.h"
 #include "cli/terminal_text.h"
 #include "engine/holidayviews/holiday_list.h"
 #include "engine/holidayviews/holiday_list_export.h"
@@ -155,9 +156,8 @@ int RunHolidays(const CliEnv& env, const HolidaysOptions& options) {
                     << EscapedForTerminal(backup) << "\n";
         }
         if (failed) {
-            env.err << EscapedForTerminal(files::WriteFailureMessage(outputs[failed->index].path,
-                                                                     failed->failure, env.language))
-                    << "\n";
+            PrintError(env.err, files::WriteFailureMessage(outputs[failed->index].path,
+                                                           failed->failure, env.language));
             return kExitFailed;
         }
     }

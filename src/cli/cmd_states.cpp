@@ -15,8 +15,7 @@ namespace qw::cli {
 namespace {
 
 std::string UnknownStateText(const std::string& state, Language language) {
-    return (language == Language::German ? "Unbekanntes Bundesland: \"" : "Unknown state: \"") +
-           state + "\"";
+    return TextS(TextId::CliUnknownState, language) + " \"" + state + "\"";
 }
 
 int PrintStates(const CliEnv& env, bool lawByYear, bool json) {
