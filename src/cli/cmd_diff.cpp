@@ -10,6 +10,7 @@
 #include "cli/cli.h"
 #include "cli/date_argument.h"
 #include "cli/error_line.h"
+#include "cli/overview_json.h"
 #include "cli/pattern_options.h"
 #include "cli/state_argument.h"
 #include "engine/difference/count_text.h"
@@ -288,7 +289,6 @@ int RunDiff(const DiffArgs& a, const CliEnv& env) {
         j["state"] = lawRegion != nullptr
                          ? std::string(law::RegionOf(*lawRegion).code)
                          : StateNameOf(std::get<StateId>(in.options.place), env.language);
-        if (a.overview) j["overview"] = BuildOverviewText(lists, startText, endText, env.language);
         j["values"] = TypedValues(r, startText, endText);
         if (lists.HasPattern()) {
             // The person's own days; without a pattern the object stays as it always was.
@@ -298,7 +298,11 @@ int RunDiff(const DiffArgs& a, const CliEnv& env) {
             j["values"]["absence_days"] = c.absenceDays;
             j["values"]["home_office_days"] = c.homeOfficeDays;
         }
-        env.out << j.dump(2) << "\n";
+        if (a.overview) {
+            WriteOverviewJson(env.out, std::move(j), lists, startText, endText, env.language);
+        } else {
+            env.out << j.dump(2) << "\n";
+        }
         return kExitOk;
     }
 

@@ -13,6 +13,7 @@
 #include "cli/cli.h"
 #include "cli/date_argument.h"
 #include "cli/error_line.h"
+#include "cli/holiday_json.h"
 #include "cli/terminal_text.h"
 #include "engine/holidayviews/holiday_list.h"
 #include "engine/holidayviews/holiday_list_export.h"
@@ -75,12 +76,11 @@ nlohmann::ordered_json JsonOf(const HolidayList& list) {
     doc["year"] = list.year;
     doc["rows"] = nlohmann::ordered_json::array();
     for (const HolidayListRow& row : list.rows) {
-        doc["rows"].push_back({{"date", row.dateText},
-                               {"weekday", row.weekday},
-                               {"name", row.name},
-                               {"remark", row.remark},
-                               {"today", row.today},
-                               {"iso_date", IsoDate(row.date)}});
+        nlohmann::ordered_json item = {{"date", row.dateText}, {"weekday", row.weekday},
+                                       {"name", row.name},     {"remark", row.remark},
+                                       {"today", row.today},   {"iso_date", IsoDate(row.date)}};
+        AddHolidayStatus(item, row.date, row.name);
+        doc["rows"].push_back(std::move(item));
     }
     doc["lblNationalCalendar"] = list.countCaption;
     doc["lblSchaltjahr"] = list.leapYearCaption;

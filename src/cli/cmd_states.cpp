@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/holiday_json.h"
 #include "cli/state_argument.h"
 #include "engine/holidays/law/law_regions.h"
 #include "engine/holidays/state_holidays_of_current_year.h"
@@ -83,9 +84,12 @@ int PrintStateHolidays(const CliEnv& env, const StateHolidaysArgs& a) {
     doc["caption"] = StateHolidaysCaption(shownName, env.language);
     doc["rows"] = nlohmann::ordered_json::array();
     for (const ListedStateHoliday& row : listed) {
-        doc["rows"].push_back({{"date", row.dayMonth}, {"name", row.name}});
+        nlohmann::ordered_json item = {{"date", row.dayMonth}, {"name", row.name}};
+        AddHolidayStatus(item, row.date, row.name);
+        doc["rows"].push_back(std::move(item));
     }
     doc["lblTotalCount"] = "[ " + std::to_string(listed.size()) + " ]";
+    doc["count"] = listed.size();
     env.out << doc.dump(2) << "\n";
     return kExitOk;
 }

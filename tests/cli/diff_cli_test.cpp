@@ -125,6 +125,14 @@ TEST(DiffCli, HistoryAndOverviewSections) {
     EXPECT_NE(
         j["overview"].get<std::string>().find("\tHeiligen drei Könige\t<All uniform> (*)\r\n"),
         std::string::npos);
+    // The same days as ISO dates, one array per list; the not counted Saturday holiday too.
+    EXPECT_EQ(j["overview_days"], nlohmann::json::parse(R"({
+        "workdays": ["2024-01-02", "2024-01-03", "2024-01-04", "2024-01-05"],
+        "saturdays": ["2024-01-06"], "sundays": ["2024-01-07"],
+        "holidays": ["2024-01-01", "2024-01-06"], "bridging_days": []})"));
+    // Written as it is made, yet the same bytes a whole document would give.
+    const DiffRun raw = Diff({"01.01.2024", "07.01.2024", "--overview", "--json"}, "en");
+    EXPECT_EQ(raw.out, nlohmann::ordered_json::parse(raw.out).dump(2) + "\n");
 }
 
 TEST(DiffCli, BadInputInBothLanguages) {

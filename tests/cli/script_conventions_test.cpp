@@ -403,7 +403,8 @@ TEST(ScriptConventions, TypedValuesMatchTheTexts) {
     EXPECT_EQ(info["values"],
               nlohmann::json::parse(R"({"date": "2006-12-24", "weekday": 7, "day": 24,
                  "month": 12, "year": 2006, "calendar_week": 51, "day_of_the_year": 358,
-                 "holiday": true, "days_of_month": 31, "weeks_of_year": 52,
+                 "holiday": false, "observance": true,
+                 "observance_name": "4. Advent, Heiligabend", "days_of_month": 31, "weeks_of_year": 52,
                  "days_of_year": 365, "leap_year": false, "quarter": 4})"));
     EXPECT_EQ(info["txtCalendarWeek"], "51");
 }

@@ -52,6 +52,20 @@ TEST(StatesCli, StateHolidaysJson) {
     EXPECT_EQ(doc["rows"][1]["date"], "06.01.");
     EXPECT_EQ(doc["rows"][1]["name"], "Heiligen drei Könige");
     EXPECT_EQ(doc["lblTotalCount"], "[ 10 ]");
+    EXPECT_EQ(doc["count"], 10);
+    EXPECT_EQ(doc["rows"][1]["iso_date"], "2024-01-06");
+    EXPECT_EQ(doc["rows"][1]["year"], 2024);
+    EXPECT_EQ(doc["rows"][1]["kind"], "statutory");
+    EXPECT_EQ(doc["rows"][1]["statutory_in"], nlohmann::json::parse(R"(["BW", "BY", "ST"])"));
+    EXPECT_EQ(doc["rows"][0]["statutory_in"], "all");
+
+    // Under the law of the year: Berlin's Women's Day, kept there alone.
+    const CliResult berlin = RunArgs({"state-holidays", "BE", "2024", "--law", "--json"});
+    ASSERT_EQ(berlin.status, 0) << berlin.err;
+    const auto rows = nlohmann::json::parse(berlin.out)["rows"];
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[1]["name"], "Internationaler Frauentag");
+    EXPECT_EQ(rows[1]["statutory_in"], nlohmann::json::parse(R"(["BE", "MV"])"));
 }
 
 TEST(StatesCli, UnknownStateIsRefused) {
