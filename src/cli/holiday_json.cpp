@@ -17,4 +17,12 @@ void AddHolidayStatus(nlohmann::ordered_json& row, Day day, std::string_view nam
     }
 }
 
+void WriteIndented(std::ostream& out, const std::string& json) {
+    out << "  ";
+    for (const char c : json) {
+        out << c;
+        if (c == '\n') out << "  ";
+    }
+}
+
 }  // namespace qw::cli

@@ -103,6 +103,28 @@ TEST(HolidaysCli, WritesTheFilesByteForByte) {
     EXPECT_EQ(dir.Entries(), 2u);  // no temporary file left behind
 }
 
+// The text file for Unix tools: the same rows in UTF-8 with LF; the default stays the
+// program's own file.
+TEST(HolidaysCli, TextFileInUtf8OnRequest) {
+    const std::vector<HolidayListRow> rows = FillHolidayList(2024, Language::German, 0).rows;
+    const CliResult utf8 =
+        RunArgs({"--lang", "de", "holidays", "2024", "--txt", "-", "--encoding", "utf-8"});
+    ASSERT_EQ(utf8.status, 0) << utf8.err;
+    EXPECT_EQ(utf8.out.find('\r'), std::string::npos);
+    EXPECT_NE(utf8.out.find("\tHeiligen drei Könige\t"), std::string::npos);
+    EXPECT_EQ(Lines(utf8.out), rows.size() + 1);
+    const CliResult standard = RunArgs({"--lang", "de", "holidays", "2024", "--txt", "-"});
+    EXPECT_EQ(standard.out, HolidayListFileBytes(rows));
+    EXPECT_EQ(
+        RunArgs({"--lang", "de", "holidays", "2024", "--txt", "-", "--encoding", "windows-1252"})
+            .out,
+        standard.out);
+    const CliResult bad =
+        RunArgs({"--lang", "en", "holidays", "2024", "--txt", "-", "--encoding", "latin1"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+}
+
 TEST(HolidaysCli, FailedWriteIsReportedAndLeavesNoFile) {
     TempDir dir;
     const fs::path missing = dir.Path() / "no-such-folder" / "x.hol";
