@@ -42,6 +42,7 @@ struct HolidaysOptions {
     FileOption txt;
     FileOption ics;
     std::string encoding = "windows-1252";  // of the .txt file
+    bool law = false;
 };
 
 std::string BadYearMessage(const std::string& year, Language language) {
@@ -70,7 +71,9 @@ nlohmann::ordered_json JsonOf(const HolidayList& list) {
 
 int RunHolidays(const CliEnv& env, const HolidaysOptions& options) {
     const YearRange years = ParseYearsArgument(options.year, env.language);
-    const auto listOf = [&](int year) { return FillHolidayList(year, env.language, env.today); };
+    const auto listOf = [&](int year) {
+        return FillHolidayList(year, env.language, env.today, options.law);
+    };
     // "-" as a file sends its bytes to standard output instead of the listing.
     const int toStdout = (options.hol.path == kStandardOutput ? 1 : 0) +
                          (options.txt.path == kStandardOutput ? 1 : 0) +
@@ -198,6 +201,9 @@ void RegisterHolidaysCommand(CLI::App& app, std::vector<Command>& commands) {
     sub->add_option("YEAR", options->year, "The year, or the years FROM..TO (e.g. 2024..2026)")
         ->required();
     sub->add_flag("--json", options->json, "Print one JSON object");
+    sub->add_flag("--law", options->law,
+                  "Also list the statutory holidays of each year's law that the list has no row "
+                  "for (Internationaler Frauentag, Weltkindertag, Tag der Befreiung)");
     options->hol.option = sub->add_option(
         "--hol", options->hol.path,
         "Also write the Outlook import file (.hol); - prints it instead of the list");

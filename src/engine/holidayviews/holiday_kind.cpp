@@ -39,17 +39,17 @@ constexpr std::array<std::string_view, 25> kChurchDays = {
     "Weißer Sonntag",
 };
 
+}  // namespace
+
 // The list's name and the law's name of one day: equal, one holding the other, or sharing
 // the first word's stem ("Heiligen drei Könige", "Heilige Drei Könige").
-bool SameHoliday(std::string_view listName, std::string_view lawName) {
+bool IsSameHoliday(std::string_view listName, std::string_view lawName) {
     const std::string a = FoldedText(listName);
     const std::string b = FoldedText(lawName);
     if (a.find(b) != std::string::npos || b.find(a) != std::string::npos) return true;
     constexpr std::size_t kStem = 6;
     return a.size() >= kStem && b.size() >= kStem && a.compare(0, kStem, b, 0, kStem) == 0;
 }
-
-}  // namespace
 
 std::string_view HolidayKindKey(HolidayKind kind) {
     switch (kind) {
@@ -67,7 +67,7 @@ HolidayStatus HolidayStatusOf(Day day, std::string_view name) {
     const int year = YearOf(day);
     std::vector<const law::LawRow*> rows;
     for (const law::LawRow& row : law::HolidayRows()) {
-        if (row.InForce(year) && row.DateIn(year) == day && SameHoliday(name, row.name)) {
+        if (row.InForce(year) && row.DateIn(year) == day && IsSameHoliday(name, row.name)) {
             rows.push_back(&row);
         }
     }

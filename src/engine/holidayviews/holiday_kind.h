@@ -31,5 +31,7 @@ struct HolidayStatus {
 // the list's ("Tag der Arbeit" for "Maifeiertag / Tag der Arbeit"); another day of note on
 // the same date ("Beginn der Sommerzeit" on Easter Sunday) is no holiday for it.
 HolidayStatus HolidayStatusOf(Day day, std::string_view name);
+// The list's name and the law's name of one day name the same holiday.
+bool IsSameHoliday(std::string_view listName, std::string_view lawName);
 
 }  // namespace qw
