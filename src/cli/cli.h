@@ -43,6 +43,13 @@ struct Command {
 
 // A year argument: a whole number from 100 to 9999, or BadInput naming the bad text.
 int ParseYearArgument(const std::string& text, Language language);
+// One year or FROM..TO (FROM not after TO), or BadInput naming the bad text.
+struct YearRange {
+    int from = 0;
+    int to = 0;
+    bool isRange = false;  // written FROM..TO, even when both are the same year
+};
+YearRange ParseYearsArgument(const std::string& text, Language language);
 
 // The entry of the law-by-year mode a --state text names (code, two-letter state code or
 // name, any case); BadInput naming "qwdatecalc-cli states --law" when there is none.

@@ -11,6 +11,7 @@
 
 #include "cli/cli.h"
 #include "cli/date_argument.h"
+#include "cli/error_line.h"
 #include "engine/deadline/deadline.h"
 #include "engine/deadline/deadline_holidays.h"
 #include "engine/deadline/deadline_icalendar.h"
@@ -288,7 +289,7 @@ int RunDeadline(const DeadlineArgs& args, const CliEnv& env) {
             return kExitOk;
         }
         if (const auto failed = files::WriteFile(*args.ics, bytes)) {
-            env.err << files::WriteFailureMessage(*args.ics, *failed, language) << "\n";
+            PrintError(env.err, files::WriteFailureMessage(*args.ics, *failed, language));
             return kExitFailed;
         }
     }

@@ -9,6 +9,8 @@
 
 #include "cli/cli.h"
 #include "cli/date_argument.h"
+#include "cli/error_line.h"
+#include "cli/overview_json.h"
 #include "cli/pattern_options.h"
 #include "cli/state_argument.h"
 #include "engine/difference/count_text.h"
@@ -128,8 +130,9 @@ void CheckArgs(const DiffArgs& a, Language language) {
     if (a.law) {
         if (Given(a.stateOption)) LawRegionOrThrow(a.state, language);
     } else if (Given(a.stateOption)) {
-        StateArgumentOrThrow(a.state, TextS(TextId::OnlyStateHolidays, language) + " " + a.state,
-                             language);
+        StateArgumentOrThrow(
+            a.state, TextS(TextId::CliUnknownStateChoice, language) + " \"" + a.state + "\"",
+            language);
     }
     if (a.sixDayWeek && a.pattern.week) {
         // Two weeks at once: refused rather than one silently winning.
@@ -241,7 +244,8 @@ int RunDiff(const DiffArgs& a, const CliEnv& env) {
     const DifferenceInputs& in = std::get<DifferenceInputs>(read);
     const DifferenceResult r = CalculateDifference(in, nullptr);
     if (r.outcome == DiffOutcome::Failed) {
-        env.err << "Error\n";
+        PrintError(env.err, "Error");
+        // The limit crossed explains the line above; it carries no prefix of its own.
         if (r.failureReason) env.err << Text(*r.failureReason, env.language) << "\n";
         return kExitFailed;
     }
@@ -285,7 +289,6 @@ int RunDiff(const DiffArgs& a, const CliEnv& env) {
         j["state"] = lawRegion != nullptr
                          ? std::string(law::RegionOf(*lawRegion).code)
                          : StateNameOf(std::get<StateId>(in.options.place), env.language);
-        if (a.overview) j["overview"] = BuildOverviewText(lists, startText, endText, env.language);
         j["values"] = TypedValues(r, startText, endText);
         if (lists.HasPattern()) {
             // The person's own days; without a pattern the object stays as it always was.
@@ -295,7 +298,11 @@ int RunDiff(const DiffArgs& a, const CliEnv& env) {
             j["values"]["absence_days"] = c.absenceDays;
             j["values"]["home_office_days"] = c.homeOfficeDays;
         }
-        env.out << j.dump(2) << "\n";
+        if (a.overview) {
+            WriteOverviewJson(env.out, std::move(j), lists, startText, endText, env.language);
+        } else {
+            env.out << j.dump(2) << "\n";
+        }
         return kExitOk;
     }
 

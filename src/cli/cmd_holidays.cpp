@@ -12,6 +12,8 @@
 
 #include "cli/cli.h"
 #include "cli/date_argument.h"
+#include "cli/error_line.h"
+#include "cli/holiday_json.h"
 #include "cli/terminal_text.h"
 #include "engine/holidayviews/holiday_list.h"
 #include "engine/holidayviews/holiday_list_export.h"
@@ -39,6 +41,8 @@ struct HolidaysOptions {
     FileOption hol;
     FileOption txt;
     FileOption ics;
+    std::string encoding = "windows-1252";  // of the .txt file
+    bool law = false;
 };
 
 std::string BadYearMessage(const std::string& year, Language language) {
@@ -48,38 +52,16 @@ std::string BadYearMessage(const std::string& year, Language language) {
     return "Invalid year: \"" + year + "\" (a whole number from 100 to 9999)";
 }
 
-struct YearRange {
-    int from = 0;
-    int to = 0;
-    bool isRange = false;  // written FROM..TO, even when both are the same year
-};
-
-YearRange ParseYears(const std::string& text, Language language) {
-    const std::size_t dots = text.find("..");
-    if (dots == std::string::npos) {
-        const int year = ParseYearArgument(text, language);
-        return {year, year, false};
-    }
-    const YearRange range{ParseYearArgument(text.substr(0, dots), language),
-                          ParseYearArgument(text.substr(dots + 2), language), true};
-    if (range.to < range.from) {
-        throw BadInput(TextS(kBadRangeText, language) + " \"" + text + "\" (" +
-                       TextS(kRangeBackwardsText, language) + ")");
-    }
-    return range;
-}
-
 nlohmann::ordered_json JsonOf(const HolidayList& list) {
     nlohmann::ordered_json doc;
     doc["year"] = list.year;
     doc["rows"] = nlohmann::ordered_json::array();
     for (const HolidayListRow& row : list.rows) {
-        doc["rows"].push_back({{"date", row.dateText},
-                               {"weekday", row.weekday},
-                               {"name", row.name},
-                               {"remark", row.remark},
-                               {"today", row.today},
-                               {"iso_date", IsoDate(row.date)}});
+        nlohmann::ordered_json item = {{"date", row.dateText}, {"weekday", row.weekday},
+                                       {"name", row.name},     {"remark", row.remark},
+                                       {"today", row.today},   {"iso_date", IsoDate(row.date)}};
+        AddHolidayStatus(item, row.date, row.name);
+        doc["rows"].push_back(std::move(item));
     }
     doc["lblNationalCalendar"] = list.countCaption;
     doc["lblSchaltjahr"] = list.leapYearCaption;
@@ -87,18 +69,11 @@ nlohmann::ordered_json JsonOf(const HolidayList& list) {
     return doc;
 }
 
-// Every line of a JSON text indented by two more blanks, as an element of an array.
-void WriteIndented(std::ostream& out, const std::string& json) {
-    out << "  ";
-    for (const char c : json) {
-        out << c;
-        if (c == '\n') out << "  ";
-    }
-}
-
 int RunHolidays(const CliEnv& env, const HolidaysOptions& options) {
-    const YearRange years = ParseYears(options.year, env.language);
-    const auto listOf = [&](int year) { return FillHolidayList(year, env.language, env.today); };
+    const YearRange years = ParseYearsArgument(options.year, env.language);
+    const auto listOf = [&](int year) {
+        return FillHolidayList(year, env.language, env.today, options.law);
+    };
     // "-" as a file sends its bytes to standard output instead of the listing.
     const int toStdout = (options.hol.path == kStandardOutput ? 1 : 0) +
                          (options.txt.path == kStandardOutput ? 1 : 0) +
@@ -133,7 +108,12 @@ int RunHolidays(const CliEnv& env, const HolidaysOptions& options) {
         if (options.hol.Given()) {
             outputs.push_back({options.hol.path, CalendarImportFileBytes(rows, env.language)});
         }
-        if (options.txt.Given()) outputs.push_back({options.txt.path, HolidayListFileBytes(rows)});
+        if (options.txt.Given()) {
+            const TextFileEncoding encoding = options.encoding == "utf-8"
+                                                  ? TextFileEncoding::Utf8
+                                                  : TextFileEncoding::Windows1252;
+            outputs.push_back({options.txt.path, HolidayListFileBytes(rows, encoding)});
+        }
         if (options.ics.Given()) {
             outputs.push_back(
                 {options.ics.path, BuildICalendar(rows, period, env.language, env.utcStamp)});
@@ -155,9 +135,8 @@ int RunHolidays(const CliEnv& env, const HolidaysOptions& options) {
                     << EscapedForTerminal(backup) << "\n";
         }
         if (failed) {
-            env.err << EscapedForTerminal(files::WriteFailureMessage(outputs[failed->index].path,
-                                                                     failed->failure, env.language))
-                    << "\n";
+            PrintError(env.err, files::WriteFailureMessage(outputs[failed->index].path,
+                                                           failed->failure, env.language));
             return kExitFailed;
         }
     }
@@ -185,6 +164,21 @@ int RunHolidays(const CliEnv& env, const HolidaysOptions& options) {
 
 }  // namespace
 
+YearRange ParseYearsArgument(const std::string& text, Language language) {
+    const std::size_t dots = text.find("..");
+    if (dots == std::string::npos) {
+        const int year = ParseYearArgument(text, language);
+        return {year, year, false};
+    }
+    const YearRange range{ParseYearArgument(text.substr(0, dots), language),
+                          ParseYearArgument(text.substr(dots + 2), language), true};
+    if (range.to < range.from) {
+        throw BadInput(TextS(kBadRangeText, language) + " \"" + text + "\" (" +
+                       TextS(kRangeBackwardsText, language) + ")");
+    }
+    return range;
+}
+
 int ParseYearArgument(const std::string& text, Language language) {
     int year = 0;
     // At most four digits, as the year field of the window takes: "02024" is refused whole
@@ -207,12 +201,19 @@ void RegisterHolidaysCommand(CLI::App& app, std::vector<Command>& commands) {
     sub->add_option("YEAR", options->year, "The year, or the years FROM..TO (e.g. 2024..2026)")
         ->required();
     sub->add_flag("--json", options->json, "Print one JSON object");
+    sub->add_flag("--law", options->law,
+                  "Also list the statutory holidays of each year's law that the list has no row "
+                  "for (Internationaler Frauentag, Weltkindertag, Tag der Befreiung)");
     options->hol.option = sub->add_option(
         "--hol", options->hol.path,
         "Also write the Outlook import file (.hol); - prints it instead of the list");
     options->txt.option =
         sub->add_option("--txt", options->txt.path,
                         "Also write the list as a text file; - prints it instead of the list");
+    sub->add_option("--encoding", options->encoding,
+                    "Encoding of the --txt file: windows-1252 (with CRLF, the default) or utf-8 "
+                    "(with LF); the .hol file stays windows-1252 for Outlook")
+        ->check(CLI::IsMember({"windows-1252", "utf-8"}));
     options->ics.option = sub->add_option(
         "--ics", options->ics.path,
         "Also write the list as an iCalendar file (.ics); - prints it instead of the list");

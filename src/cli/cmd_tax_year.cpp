@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/error_line.h"
 #include "cli/pattern_options.h"
 #include "cli/state_argument.h"
 #include "cli/terminal_text.h"
@@ -51,9 +52,11 @@ ChosenPlace ChoosePlace(const TaxYearArgs& a, Language language) {
         return {region, std::string(law::RegionName(law::RegionOf(region), language))};
     }
     const StateId state =
-        given ? StateArgumentOrThrow(
-                    a.state, TextS(TextId::OnlyStateHolidays, language) + " " + a.state, language)
-              : StateId::AllUniform;
+        given
+            ? StateArgumentOrThrow(
+                  a.state, TextS(TextId::CliUnknownStateChoice, language) + " \"" + a.state + "\"",
+                  language)
+            : StateId::AllUniform;
     return {state, StateNameOf(state, language)};
 }
 
@@ -138,9 +141,7 @@ int WriteCsv(const CliEnv& env, const std::string& path, const std::string& byte
                 << "\n";
     }
     if (failed) {
-        env.err << EscapedForTerminal(
-                       files::WriteFailureMessage(path, failed->failure, env.language))
-                << "\n";
+        PrintError(env.err, files::WriteFailureMessage(path, failed->failure, env.language));
         return kExitFailed;
     }
     return kExitOk;

@@ -8,6 +8,7 @@
 
 #include "cli/cli.h"
 #include "cli/date_argument.h"
+#include "cli/error_line.h"
 #include "cli/fd_output.h"
 #include "cli/help_formatter.h"
 #include "cli/terminal_text.h"
@@ -42,7 +43,7 @@ std::string UtcStampNow() {
 // are failures of this run. Any other exception is a fault in the program and is not
 // caught, so that it cannot pass for "Error".
 int Failed(std::ostream& err) {
-    err << "Error\n";
+    PrintError(err, "Error");
     return kExitFailed;
 }
 
@@ -107,8 +108,7 @@ int ParseAndRun(const std::vector<std::string>& args, std::ostream& out, std::os
         return kExitOk;
     } catch (const CLI::ParseError& e) {
         const Language argLanguage = LanguageOfArguments(args, LanguageFromEnvironment());
-        err << "qwdatecalc-cli: " << EscapedForTerminal(UsageErrorText(e, app, argLanguage))
-            << "\n";
+        PrintError(err, UsageErrorText(e, app, argLanguage));
         return kExitBadInput;
     }
 
@@ -125,8 +125,7 @@ int ParseAndRun(const std::vector<std::string>& args, std::ostream& out, std::os
     if (todayOption->count() > 0) {
         const auto parsed = ParseDateArgument(todayText);
         if (!parsed) {
-            err << Text(kNotADateText, *language) << ": --today " << EscapedForTerminal(todayText)
-                << "\n";
+            PrintError(err, std::string(Text(kNotADateText, *language)) + ": --today " + todayText);
             return kExitBadInput;
         }
         today = *parsed;
@@ -138,7 +137,7 @@ int ParseAndRun(const std::vector<std::string>& args, std::ostream& out, std::os
             try {
                 return command.action(env);
             } catch (const BadInput& e) {
-                err << EscapedForTerminal(e.what()) << "\n";
+                PrintError(err, e.what());
                 return kExitBadInput;
             } catch (const DateRangeError&) {
                 return Failed(err);
@@ -170,7 +169,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (out) return status;
     const auto* fdOutput = dynamic_cast<const FdOutputBuffer*>(out.rdbuf());
     const int error = fdOutput != nullptr && fdOutput->Error() != 0 ? fdOutput->Error() : EIO;
-    err << Text(kOutputFailedText, language) << " " << files::SystemReason(error, language) << "\n";
+    PrintError(err, std::string(Text(kOutputFailedText, language)) + " " +
+                        files::SystemReason(error, language));
     return status == kExitOk ? kExitFailed : status;
 }
 

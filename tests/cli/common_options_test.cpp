@@ -50,7 +50,7 @@ TEST(CommonOptions, BadValuesAfterTheCommandAreNamed) {
         std::vector<std::string> badToday = command;
         badToday.insert(badToday.end(), {"--lang", "de", "--today", "31.02.2010"});
         EXPECT_EQ(RunArgs(badToday, &out, &err), 2) << command[0];
-        EXPECT_EQ(err, "Kein gültiges Datum: --today 31.02.2010\n") << command[0];
+        EXPECT_EQ(err, "qwdatecalc-cli: Kein gültiges Datum: --today 31.02.2010\n") << command[0];
         EXPECT_TRUE(out.empty());
     }
 }

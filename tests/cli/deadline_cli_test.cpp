@@ -147,7 +147,8 @@ TEST(DeadlineCommand, BadInputIsRefusedInTheChosenLanguage) {
             const auto r = RunArgs(args);
             SCOPED_TRACE(args.back());
             EXPECT_EQ(r.status, kExitBadInput);
-            EXPECT_EQ(r.err, std::string(lang[0] == 'd' ? c.german : c.english) + "\n");
+            EXPECT_EQ(r.err, "qwdatecalc-cli: " +
+                                 std::string(lang[0] == 'd' ? c.german : c.english) + "\n");
             EXPECT_EQ(r.out, "");
         }
     }

@@ -125,6 +125,14 @@ TEST(DiffCli, HistoryAndOverviewSections) {
     EXPECT_NE(
         j["overview"].get<std::string>().find("\tHeiligen drei Könige\t<All uniform> (*)\r\n"),
         std::string::npos);
+    // The same days as ISO dates, one array per list; the not counted Saturday holiday too.
+    EXPECT_EQ(j["overview_days"], nlohmann::json::parse(R"({
+        "workdays": ["2024-01-02", "2024-01-03", "2024-01-04", "2024-01-05"],
+        "saturdays": ["2024-01-06"], "sundays": ["2024-01-07"],
+        "holidays": ["2024-01-01", "2024-01-06"], "bridging_days": []})"));
+    // Written as it is made, yet the same bytes a whole document would give.
+    const DiffRun raw = Diff({"01.01.2024", "07.01.2024", "--overview", "--json"}, "en");
+    EXPECT_EQ(raw.out, nlohmann::ordered_json::parse(raw.out).dump(2) + "\n");
 }
 
 TEST(DiffCli, BadInputInBothLanguages) {
@@ -146,8 +154,8 @@ TEST(DiffCli, BadInputInBothLanguages) {
          "Plus/Minus in Arbeitstagen",
          "Plus/Minus use workdays"},
         {{"01.01.2010", "02.01.2010", "--state", "Bayernn"},
-         "Nur länderspezifische Feiertage",
-         "Only use province"},
+         "qwdatecalc-cli: Unbekannte Auswahl für --state: \"Bayernn\"",
+         "qwdatecalc-cli: Unknown choice for --state: \"Bayernn\""},
         {{"01.01.2010", "--plus", "2", "--unit", "Tag"}, nullptr, nullptr},
         {{"01.01.2010"}, nullptr, nullptr},
         {{"01.01.2010", "02.01.2010", "--plus", "3"}, nullptr, nullptr},
@@ -174,21 +182,21 @@ TEST(DiffCli, FailedCalculationPrintsError) {
         const char* english;
     } cases[] = {
         {{"31.12.9999", "--plus", "1"},
-         "Error\nDas Ergebnis läge nach dem 31.12.9999, dem letzten Datum.\n",
-         "Error\nThe result would lie after 31.12.9999, the last date.\n"},
+         "qwdatecalc-cli: Error\nDas Ergebnis läge nach dem 31.12.9999, dem letzten Datum.\n",
+         "qwdatecalc-cli: Error\nThe result would lie after 31.12.9999, the last date.\n"},
         {{"01.01.0100", "--minus", "1", "--unit", "Wochen"},
-         "Error\nDas Ergebnis läge vor dem 01.01.0100, dem ersten Datum.\n",
-         "Error\nThe result would lie before 01.01.0100, the first date.\n"},
+         "qwdatecalc-cli: Error\nDas Ergebnis läge vor dem 01.01.0100, dem ersten Datum.\n",
+         "qwdatecalc-cli: Error\nThe result would lie before 01.01.0100, the first date.\n"},
         {{"01.01.0101", "--minus", "400", "--workdays"},
-         "Error\nDas Ergebnis läge vor dem 01.01.0100, dem ersten Datum.\n",
-         "Error\nThe result would lie before 01.01.0100, the first date.\n"},
+         "qwdatecalc-cli: Error\nDas Ergebnis läge vor dem 01.01.0100, dem ersten Datum.\n",
+         "qwdatecalc-cli: Error\nThe result would lie before 01.01.0100, the first date.\n"},
         {{"01.01.2000", "--plus", "40000", "--workdays"},
-         "Error\nZu viele Arbeitstage für eine Berechnung.\n",
-         "Error\nToo many working days for one calculation.\n"},
+         "qwdatecalc-cli: Error\nZu viele Arbeitstage für eine Berechnung.\n",
+         "qwdatecalc-cli: Error\nToo many working days for one calculation.\n"},
         // More than the program counts at all.
         {{"01.01.2000", "--plus", "99999999999"},
-         "Error\nDie Anzahl ist zu groß.\n",
-         "Error\nThe count is too large.\n"},
+         "qwdatecalc-cli: Error\nDie Anzahl ist zu groß.\n",
+         "qwdatecalc-cli: Error\nThe count is too large.\n"},
     };
     for (const auto& c : cases) {
         for (const char* lang : {"de", "en"}) {

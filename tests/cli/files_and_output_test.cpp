@@ -73,7 +73,8 @@ TEST(CliFiles, EveryKindOfTargetIsWrittenOrRefusedSafely) {
             EXPECT_EQ(r.err, "");
         } else {
             EXPECT_EQ(r.status, 1);
-            EXPECT_EQ(r.err.find("Could not write the file: " + path + " ("), 0u) << r.err;
+            EXPECT_EQ(r.err.find("qwdatecalc-cli: Could not write the file: " + path + " ("), 0u)
+                << r.err;
             EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
             EXPECT_EQ(r.out, "");
         }
@@ -98,8 +99,8 @@ TEST(CliFiles, AnotherUsersFileIsRefusedWithTheSystemsReason) {
                                 file.string() + "' >/dev/null 2>'" + err.string() + "'";
     const int status = std::system(command.c_str());
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(qw::test::ReadAll(err),
-              "Could not write the file: " + file.string() + " (Permission denied)\n");
+    EXPECT_EQ(qw::test::ReadAll(err), "qwdatecalc-cli: Could not write the file: " + file.string() +
+                                          " (Permission denied)\n");
     EXPECT_EQ(qw::test::ReadAll(file), qw::test::kOldContent);
 }
 
@@ -143,7 +144,7 @@ TEST(CliFiles, ALinkPlantedByAnotherUserInAStickyFolderIsRefused) {
             EXPECT_NE(qw::test::ReadAll(secret), qw::test::kOldContent);
         } else {
             EXPECT_EQ(r.status, 1);
-            EXPECT_EQ(r.err, "Could not write the file: " + link.string() +
+            EXPECT_EQ(r.err, "qwdatecalc-cli: Could not write the file: " + link.string() +
                                  " (is another user's link in a folder that everybody may "
                                  "write)\n");
             EXPECT_EQ(qw::test::ReadAll(secret), qw::test::kOldContent);
@@ -356,7 +357,7 @@ TEST(CliArguments, EmptyValuesGetTheirOptionsMessage) {
         const char* message;
     } cases[] = {
         {{"diff", "01.01.2020", "02.01.2020", "--state", ""},
-         "Nur länderspezifische Feiertage beachten:  (siehe: qwdatecalc-cli states)\n"},
+         "Unbekannte Auswahl für --state: \"\" (siehe: qwdatecalc-cli states)\n"},
         {{"diff", "01.01.2020", ""}, "Kein gültiges Datum: \n"},
         {{"diff", "01.01.2020", "--plus", ""}, "Bitte Zahlen eingeben! --plus \"\"\n"},
         {{"diff", "01.01.2020", "--minus", ""}, "Bitte Zahlen eingeben! --minus \"\"\n"},
@@ -386,7 +387,7 @@ TEST(CliArguments, EmptyValuesGetTheirOptionsMessage) {
         args.insert(args.end(), {"--lang", "de"});
         const auto r = RunArgs(args);
         EXPECT_EQ(r.status, 2) << args[0] << " " << args.back();
-        EXPECT_EQ(r.err, c.message);
+        EXPECT_EQ(r.err, std::string("qwdatecalc-cli: ") + c.message);
         EXPECT_EQ(r.out, "");
     }
 }
@@ -401,7 +402,8 @@ TEST(CliArguments, AFileNameThatLooksLikeAnOptionIsRefused) {
     const auto written = RunArgs({"--lang", "en", "holidays", "2024", "--txt", "./--json"});
     fs::current_path(cwd);
     EXPECT_EQ(refused.status, 2);
-    EXPECT_EQ(refused.err, "The file name looks like an option: --json (./--json)\n");
+    EXPECT_EQ(refused.err,
+              "qwdatecalc-cli: The file name looks like an option: --json (./--json)\n");
     EXPECT_EQ(written.status, 0) << written.err;
     EXPECT_EQ(qw::test::Entries(folder.Path()), std::vector<std::string>{"--json"});
 }
@@ -430,7 +432,7 @@ TEST(CliArguments, ControlCharactersOfEchoedInputAreEscaped) {
         const auto r = RunArgs(args);
         EXPECT_EQ(r.status, 2);
         if (c.message != nullptr) {
-            EXPECT_EQ(r.err, c.message);
+            EXPECT_EQ(r.err, std::string("qwdatecalc-cli: ") + c.message);
         }
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;

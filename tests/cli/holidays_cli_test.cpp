@@ -103,6 +103,46 @@ TEST(HolidaysCli, WritesTheFilesByteForByte) {
     EXPECT_EQ(dir.Entries(), 2u);  // no temporary file left behind
 }
 
+// --law adds the days off by law the list has no row for.
+TEST(HolidaysCli, LawAddsTheStatutoryHolidaysTheListLacks) {
+    const CliResult r = RunArgs({"--lang", "de", "holidays", "2024", "--law", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto doc = nlohmann::json::parse(r.out);
+    EXPECT_EQ(doc["values"]["count"], 72);
+    EXPECT_EQ(doc["lblNationalCalendar"], "72 deutsche Feiertage berücksichtigt!");
+    const auto& rows = doc["rows"];
+    const auto weltkindertag = std::find_if(
+        rows.begin(), rows.end(), [](const auto& row) { return row["name"] == "Weltkindertag"; });
+    ASSERT_NE(weltkindertag, rows.end());
+    EXPECT_EQ((*weltkindertag)["iso_date"], "2024-09-20");
+    EXPECT_EQ((*weltkindertag)["remark"], "(Thüringen)");
+    EXPECT_EQ((*weltkindertag)["statutory_in"], nlohmann::json::parse(R"(["TH"])"));
+    EXPECT_EQ(RunArgs({"--lang", "de", "holidays", "2024"}).out.find("Weltkindertag"),
+              std::string::npos);
+}
+
+// The text file for Unix tools: the same rows in UTF-8 with LF; the default stays the
+// program's own file.
+TEST(HolidaysCli, TextFileInUtf8OnRequest) {
+    const std::vector<HolidayListRow> rows = FillHolidayList(2024, Language::German, 0).rows;
+    const CliResult utf8 =
+        RunArgs({"--lang", "de", "holidays", "2024", "--txt", "-", "--encoding", "utf-8"});
+    ASSERT_EQ(utf8.status, 0) << utf8.err;
+    EXPECT_EQ(utf8.out.find('\r'), std::string::npos);
+    EXPECT_NE(utf8.out.find("\tHeiligen drei Könige\t"), std::string::npos);
+    EXPECT_EQ(Lines(utf8.out), rows.size() + 1);
+    const CliResult standard = RunArgs({"--lang", "de", "holidays", "2024", "--txt", "-"});
+    EXPECT_EQ(standard.out, HolidayListFileBytes(rows));
+    EXPECT_EQ(
+        RunArgs({"--lang", "de", "holidays", "2024", "--txt", "-", "--encoding", "windows-1252"})
+            .out,
+        standard.out);
+    const CliResult bad =
+        RunArgs({"--lang", "en", "holidays", "2024", "--txt", "-", "--encoding", "latin1"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+}
+
 TEST(HolidaysCli, FailedWriteIsReportedAndLeavesNoFile) {
     TempDir dir;
     const fs::path missing = dir.Path() / "no-such-folder" / "x.hol";

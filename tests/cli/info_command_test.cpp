@@ -44,6 +44,50 @@ TEST(InfoCommand, JsonHasThePickerAndTheThirteenFields) {
     EXPECT_EQ(json["txtTierkreiszeichen"], "Pisces");
 }
 
+// "holiday" is a day off by law at the place; the list's other days are observances.
+TEST(InfoCommand, JsonTellsHolidaysFromObservances) {
+    const struct {
+        std::vector<std::string> args;
+        bool holiday;
+        const char* holidayName;     // nullptr: no key
+        const char* observanceName;  // nullptr: "observance" false, no name
+    } cases[] = {
+        {{"2024-12-25"}, true, "1. Weihnachtstag", nullptr},
+        {{"2024-02-14"}, false, nullptr, "Valentinstag, Aschermittwoch"},
+        {{"2024-03-31"},
+         false,
+         nullptr,
+         "Ostersonntag, Beginn der Sommerzeit / Ende der Winterzeit"},
+        {{"2024-03-31", "--state", "BB"},
+         true,
+         "Ostersonntag",
+         "Beginn der Sommerzeit / Ende der Winterzeit"},
+        {{"2024-08-15"}, false, nullptr, "Mariä Himmelfahrt"},
+        {{"2024-08-15", "--state", "DE-BY-MH"}, true, "Mariä Himmelfahrt", nullptr},
+        {{"2024-03-08", "--state", "BE"}, true, "Internationaler Frauentag", nullptr},
+        {{"2024-03-05"}, false, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--lang", "en", "info", "--json"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const InfoRun r = test::RunArgs(args);
+        SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args.back() : ""));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto values = nlohmann::json::parse(r.out)["values"];
+        EXPECT_EQ(values["holiday"], c.holiday);
+        EXPECT_EQ(values.contains("holiday_name"), c.holidayName != nullptr);
+        if (c.holidayName != nullptr) {
+            EXPECT_EQ(values["holiday_name"], c.holidayName);
+        }
+        EXPECT_EQ(values["observance"], c.observanceName != nullptr);
+        if (c.observanceName != nullptr) {
+            EXPECT_EQ(values["observance_name"], c.observanceName);
+        }
+    }
+    const InfoRun bad = test::RunArgs({"--lang", "en", "info", "2024-01-01", "--state", "XX"});
+    EXPECT_EQ(bad.status, 2);
+}
+
 TEST(InfoCommand, ANonDateIsRefusedInTheChosenLanguage) {
     const struct {
         const char* lang;

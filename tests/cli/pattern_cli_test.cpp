@@ -80,6 +80,12 @@ TEST(PatternCli, AbsencesAndHomeOfficeFromFiles) {
     const std::string overview = doc["overview"];
     EXPECT_NE(overview.find("03.08.2026\tMontag, 03. August 2026\tUrlaub"), std::string::npos);
     EXPECT_NE(overview.find("25.08.2026\tDienstag, 25. August 2026\tKurs"), std::string::npos);
+    const auto& days = doc["overview_days"];
+    EXPECT_EQ(days["absences"].size(), 10u);
+    EXPECT_EQ(days["absences"][0], "2026-08-03");
+    EXPECT_EQ(days["home_office"], nlohmann::json::parse(R"(["2026-08-18", "2026-08-25"])"));
+    EXPECT_TRUE(days["holidays"].empty());  // Mariä Himmelfahrt is DE-BY-MH's, not DE-BY's
+    EXPECT_TRUE(days["half_days"].empty());
 }
 
 TEST(PatternCli, PlusWorkingDaysCountsAHalfDayHalf) {

@@ -47,8 +47,10 @@ TEST(PlanHalfDaysCli, OtherFractionsAreRefused) {
          {"10,3", "10.25", "60,5", "61", "10,", ",5", ".5", "1,5,5", "10,55", "10 ,5", "1e1"}) {
         const auto r = RunArgs({"plan", "2026", "--days", days, "--lang", "de"});
         EXPECT_EQ(r.status, kExitBadInput) << days;
-        EXPECT_EQ(r.err.find(std::string("Bitte 0 bis 60 Urlaubstage eingeben! --days ") + days),
-                  0u)
+        EXPECT_EQ(
+            r.err.find(std::string("qwdatecalc-cli: Bitte 0 bis 60 Urlaubstage eingeben! --days ") +
+                       days),
+            0u)
             << r.err;
         EXPECT_TRUE(r.out.empty()) << days;
     }

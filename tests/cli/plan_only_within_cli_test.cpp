@@ -110,7 +110,7 @@ TEST(PlanOnlyWithinCli, RefusesFilesThatCannotServe) {
         const auto r =
             RunArgs({"plan", "2026", "--days", "10", "--only-within", path, "--lang", c.language});
         EXPECT_EQ(r.status, kExitBadInput);
-        EXPECT_EQ(r.err, "--only-within: " + path + ": " + c.message + "\n");
+        EXPECT_EQ(r.err, "qwdatecalc-cli: --only-within: " + path + ": " + c.message + "\n");
         EXPECT_EQ(r.out, "");
     }
 }

@@ -52,17 +52,23 @@ TEST(ScriptConventions, IsoDates) {
         {{"--lang", "de", "diff", "2024-02-30", "2024-03-01"},
          2,
          "",
-         "Kein gültiges Datum: 2024-02-30\n"},
+         "qwdatecalc-cli: Kein gültiges Datum: 2024-02-30\n"},
         {{"--lang", "en", "diff", "2024-01-01", "2024-13-01"},
          2,
          "",
-         "Not a valid date: 2024-13-01\n"},
-        {{"--lang", "en", "info", "0099-12-31"}, 2, "", "Not a valid date: 0099-12-31\n"},
-        {{"--lang", "en", "info", "2024-1-5"}, 2, "", "Not a valid date: 2024-1-5\n"},
+         "qwdatecalc-cli: Not a valid date: 2024-13-01\n"},
+        {{"--lang", "en", "info", "0099-12-31"},
+         2,
+         "",
+         "qwdatecalc-cli: Not a valid date: 0099-12-31\n"},
+        {{"--lang", "en", "info", "2024-1-5"},
+         2,
+         "",
+         "qwdatecalc-cli: Not a valid date: 2024-1-5\n"},
         {{"--lang", "en", "--today", "2024-02-30", "states"},
          2,
          "",
-         "Not a valid date: --today 2024-02-30\n"},
+         "qwdatecalc-cli: Not a valid date: --today 2024-02-30\n"},
     };
     for (const Case& c : cases) Check(c);
 }
@@ -72,19 +78,19 @@ TEST(ScriptConventions, CountsGivenEmptyOrWithoutDigits) {
         {{"--lang", "de", "diff", "01.01.2024", "--plus", ""},
          2,
          "",
-         "Bitte Zahlen eingeben! --plus \"\"\n"},
+         "qwdatecalc-cli: Bitte Zahlen eingeben! --plus \"\"\n"},
         {{"--lang", "en", "diff", "01.01.2024", "--minus", ""},
          2,
          "",
-         "Please enter numbers! --minus \"\"\n"},
+         "qwdatecalc-cli: Please enter numbers! --minus \"\"\n"},
         {{"--lang", "en", "diff", "01.01.2024", "02.01.2024", "--sub-days", ""},
          2,
          "",
-         "Please enter numbers! --sub-days \"\"\n"},
+         "qwdatecalc-cli: Please enter numbers! --sub-days \"\"\n"},
         {{"--lang", "de", "diff", "01.01.2024", "--plus", "1e3"},
          2,
          "",
-         "Bitte Zahlen eingeben! --plus 1e3\n"},
+         "qwdatecalc-cli: Bitte Zahlen eingeben! --plus 1e3\n"},
     };
     for (const Case& c : cases) Check(c);
 }
@@ -176,22 +182,23 @@ TEST(ScriptConventions, StateSpellingsAndCodes) {
         {{"--lang", "de", "diff", "2024-01-01", "2024-12-31", "--state", "Bayer"},
          2,
          "",
-         "Nur länderspezifische Feiertage beachten: Bayer (ähnlich: Bayern, Bayern (+ Mariä "
-         "Himmelfahrt); siehe: qwdatecalc-cli states)\n"},
+         "qwdatecalc-cli: Unbekannte Auswahl für --state: \"Bayer\" (ähnlich: Bayern, Bayern (+ "
+         "Mariä Himmelfahrt); siehe: qwdatecalc-cli states)\n"},
         {{"--lang", "en", "state-holidays", "sachs"},
          2,
          "",
-         "Unknown state: \"sachs\" (close to: Sachsen, Sachsen (+ Fronleichnam), Sachsen-Anhalt; "
+         "qwdatecalc-cli: Unknown state: \"sachs\" (close to: Sachsen, Sachsen (+ Fronleichnam), "
+         "Sachsen-Anhalt; "
          "see: qwdatecalc-cli states)\n"},
         {{"--lang", "de", "state-holidays", "Atlantis"},
          2,
          "",
-         "Unbekanntes Bundesland: \"Atlantis\" (siehe: qwdatecalc-cli states)\n"},
+         "qwdatecalc-cli: Unbekanntes Bundesland: \"Atlantis\" (siehe: qwdatecalc-cli states)\n"},
         // Augsburg and the common entry of the year-exact mode have no entry here.
         {{"--lang", "en", "state-holidays", "DE-BY-AUG"},
          2,
          "",
-         "Unknown state: \"DE-BY-AUG\" (see: qwdatecalc-cli states)\n"},
+         "qwdatecalc-cli: Unknown state: \"DE-BY-AUG\" (see: qwdatecalc-cli states)\n"},
     };
     for (const Case& c : bad) Check(c);
 }
@@ -251,23 +258,24 @@ TEST(ScriptConventions, RangesOfYears) {
         {{"--lang", "de", "holidays", "2024..2023"},
          2,
          "",
-         "Ungültiger Jahresbereich: \"2024..2023\" (das letzte Jahr liegt vor dem ersten)\n"},
+         "qwdatecalc-cli: Ungültiger Jahresbereich: \"2024..2023\" (das letzte Jahr liegt vor dem "
+         "ersten)\n"},
         {{"--lang", "en", "holidays", "99..2024"},
          2,
          "",
-         "Invalid year: \"99\" (a whole number from 100 to 9999)\n"},
+         "qwdatecalc-cli: Invalid year: \"99\" (a whole number from 100 to 9999)\n"},
         {{"--lang", "en", "holidays", "2024..10000"},
          2,
          "",
-         "Invalid year: \"10000\" (a whole number from 100 to 9999)\n"},
+         "qwdatecalc-cli: Invalid year: \"10000\" (a whole number from 100 to 9999)\n"},
         {{"--lang", "en", "holidays", "2024.."},
          2,
          "",
-         "Invalid year: \"\" (a whole number from 100 to 9999)\n"},
+         "qwdatecalc-cli: Invalid year: \"\" (a whole number from 100 to 9999)\n"},
         {{"--lang", "en", "holidays", "2024...2025"},
          2,
          "",
-         "Invalid year: \".2025\" (a whole number from 100 to 9999)\n"},
+         "qwdatecalc-cli: Invalid year: \".2025\" (a whole number from 100 to 9999)\n"},
     };
     for (const Case& c : bad) Check(c);
 }
@@ -298,7 +306,7 @@ TEST(ScriptConventions, OneFileHoldsEveryYearOfARange) {
                                    (empty.path / "missing" / "r.txt").string()});
     EXPECT_EQ(failed.status, 1);
     EXPECT_TRUE(failed.out.empty());
-    EXPECT_EQ(failed.err.rfind("Could not write the file: ", 0), 0u) << failed.err;
+    EXPECT_EQ(failed.err.rfind("qwdatecalc-cli: Could not write the file: ", 0), 0u) << failed.err;
     EXPECT_EQ(empty.Entries(), 0u);
 }
 
@@ -322,11 +330,12 @@ TEST(ScriptConventions, DashPrintsTheFile) {
         {{"--lang", "en", "holidays", "2024", "--ics", "-", "--txt", "-"},
          2,
          "",
-         "Only one output can go to standard output (\"-\" or --json)\n"},
+         "qwdatecalc-cli: Only one output can go to standard output (\"-\" or --json)\n"},
         {{"--lang", "de", "holidays", "2024", "--hol", "-", "--json"},
          2,
          "",
-         "Nur eine Ausgabe kann auf die Standardausgabe gehen (\"-\" oder --json)\n"},
+         "qwdatecalc-cli: Nur eine Ausgabe kann auf die Standardausgabe gehen (\"-\" oder "
+         "--json)\n"},
     };
     for (const Case& c : bad) Check(c);
 }
@@ -394,7 +403,8 @@ TEST(ScriptConventions, TypedValuesMatchTheTexts) {
     EXPECT_EQ(info["values"],
               nlohmann::json::parse(R"({"date": "2006-12-24", "weekday": 7, "day": 24,
                  "month": 12, "year": 2006, "calendar_week": 51, "day_of_the_year": 358,
-                 "holiday": true, "days_of_month": 31, "weeks_of_year": 52,
+                 "holiday": false, "observance": true,
+                 "observance_name": "4. Advent, Heiligabend", "days_of_month": 31, "weeks_of_year": 52,
                  "days_of_year": 365, "leap_year": false, "quarter": 4})"));
     EXPECT_EQ(info["txtCalendarWeek"], "51");
 }

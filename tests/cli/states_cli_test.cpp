@@ -52,6 +52,62 @@ TEST(StatesCli, StateHolidaysJson) {
     EXPECT_EQ(doc["rows"][1]["date"], "06.01.");
     EXPECT_EQ(doc["rows"][1]["name"], "Heiligen drei Könige");
     EXPECT_EQ(doc["lblTotalCount"], "[ 10 ]");
+    EXPECT_EQ(doc["count"], 10);
+    EXPECT_EQ(doc["rows"][1]["iso_date"], "2024-01-06");
+    EXPECT_EQ(doc["rows"][1]["year"], 2024);
+    EXPECT_EQ(doc["rows"][1]["kind"], "statutory");
+    EXPECT_EQ(doc["rows"][1]["statutory_in"], nlohmann::json::parse(R"(["BW", "BY", "ST"])"));
+    EXPECT_EQ(doc["rows"][0]["statutory_in"], "all");
+
+    // Under the law of the year: Berlin's Women's Day, kept there alone.
+    const CliResult berlin = RunArgs({"state-holidays", "BE", "2024", "--law", "--json"});
+    ASSERT_EQ(berlin.status, 0) << berlin.err;
+    const auto rows = nlohmann::json::parse(berlin.out)["rows"];
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[1]["name"], "Internationaler Frauentag");
+    EXPECT_EQ(rows[1]["statutory_in"], nlohmann::json::parse(R"(["BE", "MV"])"));
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+// One state's days off by law as calendar events, with UIDs of day and place.
+TEST(StatesCli, StatutoryHolidaysAsCalendar) {
+    const CliResult r = RunArgs({"--lang", "de", "--today", "01.01.2024", "state-holidays", "BE",
+                                 "2024..2025", "--law", "--ics", "-"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+    EXPECT_NE(r.out.find("X-WR-CALNAME:Feiertage für Berlin 2024-2025\r\n"), std::string::npos);
+    // 2024: ten days; 2025: eleven, with the 80th anniversary of the end of the war.
+    EXPECT_EQ(Count(r.out, "BEGIN:VEVENT\r\n"), 21u);
+    EXPECT_NE(r.out.find("UID:20240308-de-be@qwdatecalc.example\r\nDTSTAMP:20240101T000000Z\r\n"
+                         "DTSTART;VALUE=DATE:20240308\r\nDTEND;VALUE=DATE:20240309\r\n"
+                         "SUMMARY:Internationaler Frauentag\r\n"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("UID:20250508-de-be@qwdatecalc.example\r\n"), std::string::npos);
+    EXPECT_EQ(r.out.substr(r.out.size() - 15), "END:VCALENDAR\r\n");
+    EXPECT_EQ(Count(r.out, "CATEGORIES:Gesetzlicher Feiertag\r\n"), 21u);
+
+    // Another state gets UIDs of its own on the same days; one year is part of the range.
+    const CliResult hamburg =
+        RunArgs({"--lang", "de", "state-holidays", "HH", "2024", "--law", "--ics", "-"});
+    EXPECT_NE(hamburg.out.find("UID:20240101-de-hh@qwdatecalc.example\r\n"), std::string::npos);
+    EXPECT_NE(hamburg.out.find("UID:20241031-de-hh@"), std::string::npos);  // Reformationstag
+
+    const CliResult both =
+        RunArgs({"--lang", "en", "state-holidays", "BE", "2024", "--law", "--ics", "-", "--json"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(both.out, "");
+    const CliResult unwritable = RunArgs({"--lang", "en", "state-holidays", "BE", "2024", "--law",
+                                          "--ics", "/nonexistent-folder/be.ics"});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_EQ(unwritable.err.rfind("qwdatecalc-cli: Could not write the file: ", 0), 0u);
+    EXPECT_EQ(unwritable.out, "");
 }
 
 TEST(StatesCli, UnknownStateIsRefused) {

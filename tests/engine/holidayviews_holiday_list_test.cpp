@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/windows1252.h"
@@ -291,6 +292,57 @@ TEST(HolidayViewsExport, CalendarImportFileOf2024) {
     EXPECT_EQ(FromWindows1252(bytes), expected);
     EXPECT_EQ(bytes, ToWindows1252(expected));
     EXPECT_NE(bytes.find("Heiligen drei K\xF6nige, 2024/01/06\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qw
+
+namespace qw {
+namespace {
+
+// Under the law of the year the list adds the days off no row of its own names, where and
+// from when the states made them law.
+TEST(HolidayViewsList, LawRowsAddWhatTheCatalogueLacks) {
+    const struct {
+        int year;
+        std::vector<std::string> added;  // "dd.mm.yyyy name remark"
+    } cases[] = {
+        {2018, {}},
+        {2019,
+         {"08.03.2019 Internationaler Frauentag (Berlin)", "20.09.2019 Weltkindertag (Thüringen)"}},
+        {2020,
+         {"08.03.2020 Internationaler Frauentag (Berlin)", "08.05.2020 Tag der Befreiung (Berlin)",
+          "20.09.2020 Weltkindertag (Thüringen)"}},
+        {2023,
+         {"08.03.2023 Internationaler Frauentag (Berlin, Mecklenburg-Vorpommern)",
+          "20.09.2023 Weltkindertag (Thüringen)"}},
+        // West Germany's 17 June, still a holiday in the year of unity.
+        {1990,
+         {"17.06.1990 Tag der deutschen Einheit (Baden-Württemberg, Bayern, Berlin, Bremen, "
+          "Hamburg, Hessen, Niedersachsen, Nordrhein-Westfalen, Rheinland-Pfalz, Saarland, "
+          "Schleswig-Holstein)"}},
+        // The list's own Easter of such a year stands for the law's.
+        {100, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        const HolidayList plain = FillHolidayList(c.year, Language::German, 0);
+        const HolidayList law = FillHolidayList(c.year, Language::German, 0, true);
+        std::vector<std::string> added;
+        for (const HolidayListRow& row : law.rows) {
+            const bool inPlain = std::any_of(
+                plain.rows.begin(), plain.rows.end(),
+                [&](const HolidayListRow& r) { return r.date == row.date && r.name == row.name; });
+            if (!inPlain) added.push_back(row.dateText + " " + row.name + " " + row.remark);
+        }
+        EXPECT_EQ(added, c.added);
+        EXPECT_EQ(law.rows.size(), plain.rows.size() + c.added.size());
+        EXPECT_EQ(law.countCaption, HolidayCountCaption(law.rows.size(), Language::German));
+        EXPECT_TRUE(std::is_sorted(law.rows.begin(), law.rows.end(),
+                                   [](const HolidayListRow& a, const HolidayListRow& b) {
+                                       return a.sortKey < b.sortKey;
+                                   }));
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 #include <variant>
 
 #include "engine/core/windows1252.h"
@@ -145,6 +146,18 @@ class TestDiffWindows : public QObject {
         QCOMPARE(FileBytes(file), Bytes(qw::OverviewFileBytes(overview->Lists(), "1.12.2010",
                                                               "31.12.2010", qw::Language::German)));
         QVERIFY(Find<QLabel>(&s.tab(), "lblProgress")->isHidden());  // shown only while it saves
+        // The second filter of the same dialog writes UTF-8 with LF, for Unix tools.
+        QCOMPARE(s.dialogs.lastSaveFilters,
+                 QStringList({QStringLiteral("Textdateien (*.txt)|*.txt"),
+                              QString::fromUtf8("Textdateien, UTF-8 (*.txt)|*.txt")}));
+        s.dialogs.saveAnswers = {file};
+        s.dialogs.saveFilterAnswers = {1};
+        QTest::mouseClick(Find<QPushButton>(overview, "cmdSave"), Qt::LeftButton);
+        std::string lf = qw::BuildOverviewFileText(overview->Lists(), "1.12.2010", "31.12.2010",
+                                                   qw::Language::German);
+        lf.erase(std::remove(lf.begin(), lf.end(), '\r'), lf.end());
+        QCOMPARE(FileBytes(file), Bytes(lf));
+        QVERIFY(!FileBytes(file).contains('\r'));
         // The window's own dialog remembers the file; the main window's does not know it.
         s.dialogs.saveAnswers = {std::nullopt};
         QTest::mouseClick(Find<QPushButton>(overview, "cmdSave"), Qt::LeftButton);

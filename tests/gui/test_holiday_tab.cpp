@@ -404,12 +404,20 @@ class TestHolidayTab : public QObject {
         QVERIFY(bytes.endsWith("\t\r\n\r\n") || bytes.endsWith(")\r\n\r\n"));
         QCOMPARE(bytes.count("\r\n"), 70);              // 69 lines and one empty line
         QVERIFY(bytes.contains("Bu\xDF- und Bettag"));  // Windows-1252
+        // Or, by the dialog's second filter, UTF-8 with LF.
+        dialogs.saveAnswers.push_back(txt);
+        dialogs.saveFilterAnswers.push_back(1);
+        main_->findChild<QAbstractButton*>(QStringLiteral("cmdSaveHolidays"))->click();
+        QCOMPARE(ReadFile(txt).toStdString(),
+                 qw::HolidayListFileBytes(rows, qw::TextFileEncoding::Utf8));
+        QVERIFY(ReadFile(txt).contains("Bu\xC3\x9F- und Bettag\t"));
+        QVERIFY(!ReadFile(txt).contains('\r'));
 
         // The .hol file: the question first; No writes nothing and opens no dialog.
         dialogs.yesNoAnswers.push_back(false);
         main_->findChild<QPushButton*>(QStringLiteral("cmdCreatOutlookImportFile"))->click();
         QCOMPARE(dialogs.Count(QStringLiteral("question")), 1);
-        QCOMPARE(dialogs.Count(QStringLiteral("save")), 1);
+        QCOMPARE(dialogs.Count(QStringLiteral("save")), 2);
         QCOMPARE(dialogs.shown.back().title, QStringLiteral("Hinweis"));
         QVERIFY(dialogs.shown.back().text.startsWith(QString::fromUtf8(
             "Diese Funktion erstellt eine Importdatei (.hol) der angezeigten Feiertage")));

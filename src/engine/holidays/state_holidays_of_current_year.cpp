@@ -39,7 +39,7 @@ std::vector<ListedStateHoliday> ListedStateHolidays(const StateHolidaysTable& ta
     for (std::size_t row = 1; row < table.rows.size(); ++row) {
         const StateHolidayRow& r = table.rows[row];
         if (r.date == 0 && r.dateText == kNoDateText) continue;
-        listed.push_back({r.dateText.substr(0, 6), r.name});
+        listed.push_back({r.dateText.substr(0, 6), r.name, r.date});
     }
     return listed;
 }
@@ -47,7 +47,7 @@ std::vector<ListedStateHoliday> ListedStateHolidays(const StateHolidaysTable& ta
 std::vector<ListedStateHoliday> ListedLawHolidays(int year, law::RegionId region) {
     std::vector<ListedStateHoliday> listed;
     for (const PlaceHoliday& h : HolidaysOfYear(year, region)) {
-        listed.push_back({ShortDate(h.day).substr(0, 6), std::string(h.Name())});
+        listed.push_back({ShortDate(h.day).substr(0, 6), std::string(h.Name()), h.day});
     }
     return listed;
 }

@@ -33,6 +33,7 @@ StateHolidaysTable StateHolidaysOfCurrentYear(StateId state, Day today);
 struct ListedStateHoliday {
     std::string dayMonth;
     std::string name;
+    Day date = 0;
 };
 std::vector<ListedStateHoliday> ListedStateHolidays(const StateHolidaysTable& table);
 // The same rows under the law of `year` for one entry of that mode, in date order.

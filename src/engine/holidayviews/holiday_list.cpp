@@ -4,6 +4,7 @@
 
 #include "engine/holidays/holiday_catalogue.h"
 #include "engine/holidayviews/holiday_list_sort.h"
+#include "engine/holidayviews/law_list_rows.h"
 
 namespace qw {
 namespace {
@@ -53,7 +54,7 @@ std::string HolidayCountCaption(std::size_t rowCount, Language language) {
     return std::to_string(rowCount) + " " + TextS(kCountText, language);
 }
 
-HolidayList FillHolidayList(int year, Language language, Day today) {
+HolidayList FillHolidayList(int year, Language language, Day today, bool lawRows) {
     HolidayList list;
     list.year = year;
     std::vector<HolidayEntry> entries;
@@ -64,6 +65,7 @@ HolidayList FillHolidayList(int year, Language language, Day today) {
                                                std::move(entry.remark), language));
     }
     AddFriday13Rows(year, language, list.rows);
+    if (lawRows) AddLawOnlyRows(year, language, list.rows);
 
     list.countCaption = HolidayCountCaption(list.rows.size(), language);
     list.altCaption = list.countCaption;

@@ -57,7 +57,8 @@ HolidayListRow MakeHolidayListRow(Day date, std::string name, std::string remark
 // Appends a "Freitag der 13." row (empty remark) for every Friday the 13th of the year.
 void AddFriday13Rows(int year, Language language, std::vector<HolidayListRow>& rows);
 // The list of `year`; `today` decides the green row and the note on today's entry.
-HolidayList FillHolidayList(int year, Language language, Day today);
+// `lawRows` adds the statutory holidays of the year's law that the catalogue lacks.
+HolidayList FillHolidayList(int year, Language language, Day today, bool lawRows = false);
 // "<rows> deutsche Feiertage berücksichtigt!"
 std::string HolidayCountCaption(std::size_t rowCount, Language language);
 // The holiday list handles the years the calendar can show.

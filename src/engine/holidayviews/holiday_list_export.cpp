@@ -25,8 +25,9 @@ std::string HolidayListText(const std::vector<HolidayListRow>& rows) {
     return text;
 }
 
-std::string HolidayListFileBytes(const std::vector<HolidayListRow>& rows) {
-    return ToWindows1252(HolidayListText(rows) + kCrLf);
+std::string HolidayListFileBytes(const std::vector<HolidayListRow>& rows,
+                                 TextFileEncoding encoding) {
+    return EncodeTextFile(HolidayListText(rows) + kCrLf, encoding);
 }
 
 std::string CalendarImportText(const std::vector<HolidayListRow>& rows, Language language) {

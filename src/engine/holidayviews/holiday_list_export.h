@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/text_catalogue.h"
+#include "engine/core/text_file_encoding.h"
 #include "engine/holidayviews/holiday_list.h"
 
 namespace qw {
@@ -14,8 +15,9 @@ namespace qw {
 std::string HolidayRowText(const HolidayListRow& row);
 // Every row text followed by CRLF (UTF-8; the clipboard text). Empty list: "".
 std::string HolidayListText(const std::vector<HolidayListRow>& rows);
-// The .txt file: HolidayListText and one more CRLF, as Windows-1252 bytes.
-std::string HolidayListFileBytes(const std::vector<HolidayListRow>& rows);
+// The .txt file: HolidayListText and one more CRLF, as Windows-1252 bytes (or UTF-8 with LF).
+std::string HolidayListFileBytes(const std::vector<HolidayListRow>& rows,
+                                 TextFileEncoding encoding = TextFileEncoding::Windows1252);
 
 // The .hol lines (UTF-8): "<text OutlookImportHeader> N", then "name, yyyy/mm/dd" a row with every
 // "/" of the name made "-", each line ended by CRLF.

@@ -124,30 +124,47 @@ std::string BuildICalendar(const std::vector<HolidayListRow>& rows, int year, La
 std::string BuildICalendar(const std::vector<HolidayListRow>& rows, std::string_view period,
                            Language language, std::string_view dtstamp) {
     const bool german = language == Language::German;
-    const std::string statutory = german ? "Gesetzlicher Feiertag" : "Public holiday";
-    const std::string observance = german ? "Gedenk- und Aktionstag" : "Observance";
+    const std::string_view statutory = StatutoryHolidayCategory(language);
+    const std::string_view observance = german ? "Gedenk- und Aktionstag" : "Observance";
     std::string out;
     out.reserve(rows.size() * 320 + 256);
     out += ICalendarBegin(
         std::string(Text(TextId::TabHolidays, language)) + " " + std::string(period), language);
     for (const HolidayListRow& row : rows) {
-        AddLine(out, "BEGIN:VEVENT");
-        AddLine(out, "UID:" + ICalendarUid(row.date, row.name));
-        AddLine(out, "DTSTAMP:" + std::string(dtstamp));
-        AddLine(out, "DTSTART;VALUE=DATE:" + FormatDate(row.date, "yyyymmdd"));
-        // The day after 31.12.9999 has no date; an all-day event without an end lasts one
-        // day all the same.
-        if (row.date < kMaxDay)
-            AddLine(out, "DTEND;VALUE=DATE:" + FormatDate(row.date + 1, "yyyymmdd"));
-        AddLine(out, "SUMMARY:" + EscapeICalendarText(row.name));
-        if (!row.remark.empty()) AddLine(out, "DESCRIPTION:" + EscapeICalendarText(row.remark));
-        AddLine(out, "CATEGORIES:" + EscapeICalendarText(
-                                         IsStatutoryRemark(row.remark) ? statutory : observance));
-        AddLine(out, "TRANSP:TRANSPARENT");
-        AddLine(out, "END:VEVENT");
+        out += ICalendarEvent({row.date, ICalendarUid(row.date, row.name), row.name, row.remark,
+                               IsStatutoryRemark(row.remark) ? statutory : observance},
+                              dtstamp);
     }
-    AddLine(out, "END:VCALENDAR");
+    out += ICalendarEnd();
     return out;
+}
+
+std::string ICalendarEvent(const ICalendarDay& day, std::string_view dtstamp) {
+    std::string out;
+    AddLine(out, "BEGIN:VEVENT");
+    AddLine(out, "UID:" + day.uid);
+    AddLine(out, "DTSTAMP:" + std::string(dtstamp));
+    AddLine(out, "DTSTART;VALUE=DATE:" + FormatDate(day.date, "yyyymmdd"));
+    // The day after 31.12.9999 has no date; an all-day event without an end lasts one
+    // day all the same.
+    if (day.date < kMaxDay)
+        AddLine(out, "DTEND;VALUE=DATE:" + FormatDate(day.date + 1, "yyyymmdd"));
+    AddLine(out, "SUMMARY:" + EscapeICalendarText(day.summary));
+    if (!day.description.empty()) {
+        AddLine(out, "DESCRIPTION:" + EscapeICalendarText(day.description));
+    }
+    AddLine(out, "CATEGORIES:" + EscapeICalendarText(day.category));
+    AddLine(out, "TRANSP:TRANSPARENT");
+    AddLine(out, "END:VEVENT");
+    return out;
+}
+
+std::string_view StatutoryHolidayCategory(Language language) {
+    return language == Language::German ? "Gesetzlicher Feiertag" : "Public holiday";
+}
+
+std::string ICalendarEnd() {
+    return FoldICalendarLine("END:VCALENDAR");
 }
 
 }  // namespace qw

@@ -25,6 +25,20 @@ std::string BuildICalendar(const std::vector<HolidayListRow>& rows, std::string_
 // BEGIN:VCALENDAR and the calendar's properties, up to the first event.
 std::string ICalendarBegin(std::string_view calendarName, Language language);
 
+// One all-day event, folded, from BEGIN:VEVENT to END:VEVENT; `description` may be empty.
+struct ICalendarDay {
+    Day date = 0;
+    std::string uid;
+    std::string_view summary;
+    std::string_view description;
+    std::string_view category;
+};
+std::string ICalendarEvent(const ICalendarDay& day, std::string_view dtstamp);
+// The category of a day off by law: "Gesetzlicher Feiertag" / "Public holiday".
+std::string_view StatutoryHolidayCategory(Language language);
+// END:VCALENDAR.
+std::string ICalendarEnd();
+
 // Escapes TEXT values: backslash, semicolon, comma and line breaks.
 std::string EscapeICalendarText(std::string_view text);
 // Folds one content line (without its CRLF) into lines of at most 75 octets, never inside

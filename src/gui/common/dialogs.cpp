@@ -1,5 +1,7 @@
 #include "gui/common/dialogs.h"
 
+#include <algorithm>
+
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -67,6 +69,18 @@ std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const QString& f
     const QString description = filter.section('|', 0, 0);
     const QString name = QFileDialog::getSaveFileName(parent, QString(), startName, description);
     if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
+std::optional<QString> QtDialogs::SaveFileNameOf(QWidget* parent, const QStringList& filters,
+                                                 const QString& startName, int* chosen) {
+    QStringList descriptions;
+    for (const QString& filter : filters) descriptions.append(filter.section('|', 0, 0));
+    QString selected = descriptions.value(0);
+    const QString name = QFileDialog::getSaveFileName(
+        parent, QString(), startName, descriptions.join(QStringLiteral(";;")), &selected);
+    if (name.isEmpty()) return std::nullopt;
+    *chosen = std::max(0, static_cast<int>(descriptions.indexOf(selected)));
     return name;
 }
 

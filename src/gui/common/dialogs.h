@@ -3,6 +3,7 @@
 // answers and read what was shown.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -21,6 +22,13 @@ class Dialogs {
     // filter in the catalogue's form "description|pattern"; nullopt when cancelled.
     virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& filter,
                                                 const QString& startName) = 0;
+    // The same with a choice of filters (at least one); `chosen` gets the index of the one
+    // picked. Dialogs that offer no choice answer with the first.
+    virtual std::optional<QString> SaveFileNameOf(QWidget* parent, const QStringList& filters,
+                                                  const QString& startName, int* chosen) {
+        *chosen = 0;
+        return SaveFileName(parent, filters.value(0), startName);
+    }
     // A file to read; filter as for SaveFileName; nullopt when cancelled.
     virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& filter,
                                                 const QString& startName) = 0;
@@ -40,6 +48,8 @@ class QtDialogs : public Dialogs {
     bool AskYesNo(QWidget* parent, const QString& text, const QString& title, Icon icon) override;
     std::optional<QString> SaveFileName(QWidget* parent, const QString& filter,
                                         const QString& startName) override;
+    std::optional<QString> SaveFileNameOf(QWidget* parent, const QStringList& filters,
+                                          const QString& startName, int* chosen) override;
     std::optional<QString> OpenFileName(QWidget* parent, const QString& filter,
                                         const QString& startName) override;
     std::optional<QString> InputText(QWidget* parent, const QString& prompt, const QString& title,

@@ -5,7 +5,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string>
+
+#include "engine/core/text_file_encoding.h"
 
 class QWidget;
 
@@ -25,5 +28,13 @@ bool WriteUserFile(const QString& fileName, const std::string& bytes, QString* e
 // to the user. Returns true when a file was written; false when cancelled or failed.
 bool SaveTextWithDialog(QWidget* parent, SaveDialogMemory& memory, const QString& filter,
                         const std::string& bytes);
+
+// The same with the choice of the program's own text file (Windows-1252, CRLF) and UTF-8
+// with LF in the dialog's filters; `bytes` makes the file in the encoding picked.
+bool SaveTextWithEncodingChoice(QWidget* parent, SaveDialogMemory& memory,
+                                const std::function<std::string(TextFileEncoding)>& bytes);
+// The filters of that choice, the program's own first, and the encoding of each.
+QStringList TextFileFilters();
+TextFileEncoding TextFileEncodingOfFilter(int filter);
 
 }  // namespace qw::gui

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/windows1252.h"
+#include "engine/core/text_file_encoding.h"
 #include "engine/difference/overview_column_texts.h"
 #include "engine/difference/overview_text.h"
 #include "files/safe_file_writer.h"
@@ -23,6 +23,7 @@
 #include "gui/common/clipboard.h"
 #include "gui/common/dialogs.h"
 #include "gui/common/picture_icons.h"
+#include "gui/common/text_file_saver.h"
 #include "gui/common/window_placement.h"
 #include "gui/difference/label_progress.h"
 #include "gui/difference/overview_list_view.h"
@@ -55,8 +56,9 @@ constexpr ListKind kLists[kOverviewListCount] = {
 // held twice in memory; the file only changes when everything was written. Backups that a
 // killed save left beside the file are added to `staleBackups`.
 bool WriteOverviewFile(const QString& fileName, const OverviewLists& lists,
-                       const std::pair<std::string, std::string>& pickers, ProgressSink* progress,
-                       QString* error, QStringList* staleBackups) {
+                       const std::pair<std::string, std::string>& pickers,
+                       TextFileEncoding encoding, ProgressSink* progress, QString* error,
+                       QStringList* staleBackups) {
     files::FileWriter file(QFile::encodeName(fileName).toStdString());
     bool ok = file.Open();
     std::string buffer;
@@ -68,7 +70,7 @@ bool WriteOverviewFile(const QString& fileName, const OverviewLists& lists,
         WriteOverviewText(
             lists, pickers.first, pickers.second, AppLanguage(), OverviewTextKind::File,
             [&](std::string_view piece) {
-                buffer += ToWindows1252(piece);
+                buffer += EncodeTextFile(piece, encoding);
                 if (buffer.size() >= (1u << 20)) flush();
             },
             LineEnd::CrLf, progress);
@@ -305,8 +307,9 @@ void FrmOverviewDiff::CopyAllToClipboard() {
 
 void FrmOverviewDiff::SaveToFile() {
     BusyCursor busy;
+    int filter = 0;
     const auto fileName =
-        Dialogs::Get().SaveFileName(this, T(TextId::TextFileFilter), saveMemory_.lastFileName);
+        Dialogs::Get().SaveFileNameOf(this, TextFileFilters(), saveMemory_.lastFileName, &filter);
     if (fileName && !fileName->isEmpty()) {
         saveMemory_.lastFileName = *fileName;
         QString error;
@@ -320,6 +323,7 @@ void FrmOverviewDiff::SaveToFile() {
                 progress.emplace(progressLabel_);
             }
             written = WriteOverviewFile(*fileName, *lists_, pickerTexts_(),
+                                        TextFileEncodingOfFilter(filter),
                                         progress ? &*progress : nullptr, &error, &backups);
             if (progressLabel_ != nullptr) progressLabel_->hide();
         }

@@ -437,8 +437,9 @@ void HolidayTab::CopyHolidayList() {
 }
 
 void HolidayTab::SaveHolidayList() {
-    SaveTextWithDialog(window(), saveMemory_, T(TextId::TextFileFilter),
-                       HolidayListFileBytes(model_->Rows()));
+    SaveTextWithEncodingChoice(window(), saveMemory_, [this](TextFileEncoding encoding) {
+        return HolidayListFileBytes(model_->Rows(), encoding);
+    });
     txtFeiertage->setFocus();
 }
 

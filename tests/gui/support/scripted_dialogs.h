@@ -37,6 +37,17 @@ class ScriptedDialogs : public Dialogs {
         shown.push_back({QStringLiteral("save"), filter, startName, Icon::None});
         return Take(saveAnswers);
     }
+    std::optional<QString> SaveFileNameOf(QWidget*, const QStringList& filters,
+                                          const QString& startName, int* chosen) override {
+        shown.push_back({QStringLiteral("save"), filters.value(0), startName, Icon::None});
+        lastSaveFilters = filters;
+        *chosen = 0;
+        if (!saveFilterAnswers.empty()) {
+            *chosen = saveFilterAnswers.front();
+            saveFilterAnswers.pop_front();
+        }
+        return Take(saveAnswers);
+    }
     std::optional<QString> OpenFileName(QWidget*, const QString& filter,
                                         const QString& startName) override {
         shown.push_back({QStringLiteral("open"), filter, startName, Icon::None});
@@ -60,6 +71,9 @@ class ScriptedDialogs : public Dialogs {
     std::deque<bool> yesNoAnswers;
     // An empty queue answers "cancelled".
     std::deque<std::optional<QString>> saveAnswers;
+    // The filter picked in a save dialog with a choice; an empty queue picks the first.
+    std::deque<int> saveFilterAnswers;
+    QStringList lastSaveFilters;  // what the last save dialog with a choice offered
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> inputAnswers;
     std::vector<Shown> shown;
