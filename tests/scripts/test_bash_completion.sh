@@ -46,5 +46,9 @@ expect "DE-TH DE-TH-FL " state-holidays --law DE-T
 # deadline always counts by state law, so its --state offers the codes.
 expect "DE-TH DE-TH-FL " deadline 24.10.2025 --days 3 --state DE-T
 expect "--lang --law " states --la
+expect "--week --workdays " diff 01.01.2024 --w
+expect "--only-within " plan 2026 --o
+expect "utf-8 " holidays 2026 --encoding u
+expect "--ics " state-holidays BY --law --i
 [ "$failures" -eq 0 ]
 echo "bash completion ok"
