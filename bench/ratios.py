@@ -12,6 +12,9 @@ load falls on all of them alike, and every figure is the median over the rounds:
            process) and its peak memory against `--version`;
   overview `diff ... --overview` of the whole range against `cat` of its own output
            (both written to a file);
+  export   `holidays 100..9999 --ics --txt --hol` (all three files, staged, synced and
+           committed) against `cat` of the same three files into new ones and `sync`, and
+           its peak memory against `--version`;
   gui      "Berechnen" over the whole range until the results are painted against one year,
            the overview opened and scrolled to its end for both, and the peak memory after
            the whole range (results painted; then the overview scrolled to its end) against
@@ -122,6 +125,21 @@ def main():
             note("cat_ms", wall * 1e3)
             note("overview_mb", os.path.getsize(overview_file) / 1e6)
 
+            # The three files of every year, and the same bytes copied and synced.
+            exported = [os.path.join(tmp, "export." + ext) for ext in ("ics", "txt", "hol")]
+            copies = [os.path.join(tmp, "copy." + ext) for ext in ("ics", "txt", "hol")]
+            wall, peak, _ = run([cli, "--lang", "de", "holidays", "100..9999",
+                                 "--ics", exported[0], "--txt", exported[1], "--hol", exported[2]])
+            note("export_ms", wall * 1e3)
+            note("export_kb", peak)
+            for copy in copies:
+                if os.path.exists(copy):
+                    os.remove(copy)
+            wall, _, _ = run(["sh", "-c", 'cat "$1" > "$4" && cat "$2" > "$5" && cat "$3" > "$6"'
+                              ' && sync', "sh"] + exported + copies)
+            note("copy_sync_ms", wall * 1e3)
+            note("export_mb", sum(os.path.getsize(f) for f in exported) / 1e6)
+
             if have_gui:
                 _, _, out = run([gui], stdout=subprocess.PIPE, env=gui_env)
                 for line in out.splitlines():
@@ -164,6 +182,12 @@ def main():
     r = m["overview_ms"] / m["cat_ms"]
     ratio("cli: --overview whole range / cat of its output", r, "<= 4", r <= 4,
           f"{m['overview_ms']:.0f} ms / {m['cat_ms']:.0f} ms, {m['overview_mb']:.0f} MB")
+    r = m["export_ms"] / m["copy_sync_ms"]
+    ratio("cli: holidays --ics --txt --hol whole range / cat + sync", r, "-", True,
+          f"{m['export_ms']:.0f} ms / {m['copy_sync_ms']:.0f} ms, {m['export_mb']:.0f} MB")
+    r = m["export_kb"] / m["cli_version_kb"]
+    ratio("cli: peak memory of that export / --version", r, "<= 1.3", r <= 1.3,
+          f"{m['export_kb'] / 1024:.1f} MB / {m['cli_version_kb'] / 1024:.1f} MB")
     if have_gui:
         r = m["gui_calc_whole_range_ms"] / m["gui_calc_one_year_ms"]
         ratio("gui: Berechnen to painted, whole range / one year", r, "<= 3", r <= 3,

@@ -5,16 +5,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
+#include <string_view>
+#include <vector>
 
 #include "cli/cli.h"
 #include "cli/date_argument.h"
 #include "cli/error_line.h"
 #include "cli/holiday_json.h"
 #include "cli/terminal_text.h"
+#include "engine/core/text_file_encoding.h"
 #include "engine/holidayviews/holiday_list.h"
 #include "engine/holidayviews/holiday_list_export.h"
 #include "engine/holidayviews/icalendar_export.h"
@@ -28,6 +31,7 @@ constexpr TextId kBadRangeText = TextId::CliInvalidYearRange;
 constexpr TextId kRangeBackwardsText = TextId::CliLastYearBeforeFirst;
 constexpr TextId kOneStandardOutputText = TextId::CliOneStdout;
 constexpr std::string_view kStandardOutput = "-";
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 struct FileOption {
     std::string path;
@@ -69,6 +73,106 @@ nlohmann::ordered_json JsonOf(const HolidayList& list) {
     return doc;
 }
 
+// The files of one command, written year by year: each year's bytes go out as soon as
+// they are formatted, so memory does not grow with the range. An output named "-" goes to
+// standard output; the others are staged and committed together, all or none.
+class HolidayExports {
+  public:
+    HolidayExports(const CliEnv& env, const HolidaysOptions& options) : env_(env) {
+        for (const FileOption* file : {&options.hol, &options.txt, &options.ics}) {
+            if (!file->Given()) continue;
+            if (file->path == kStandardOutput) {
+                stdoutIndex_ = paths_.size();
+                writers_.emplace_back("");  // a placeholder that is never opened
+            } else {
+                writers_.emplace_back(file->path);
+            }
+            paths_.push_back(file->path);
+        }
+    }
+
+    // Opens the files in order; the first that cannot be opened ends the run before a
+    // byte is written.
+    bool Open() {
+        for (std::size_t i = 0; i < writers_.size(); ++i) {
+            if (i == stdoutIndex_) continue;
+            const bool opened = writers_[i].Open();
+            if (!opened) {
+                Fail(i);
+                break;
+            }
+        }
+        return !Failed();
+    }
+
+    // Output `index` (in the order .hol, .txt, .ics of the given ones) receives `bytes`.
+    // After a failure only the outputs before the failed one are still written, so the
+    // failure reported is that of the first file that cannot be written, as when each
+    // file is written whole in turn.
+    void Write(std::size_t index, std::string_view bytes) {
+        if (index == stdoutIndex_) {
+            env_.out << bytes;
+        } else if (index < failedIndex_ && !writers_[index].Write(bytes)) {
+            Fail(index);
+        }
+    }
+
+    // Finishes and commits the files when all were written, all or none; false (with the
+    // message printed) when one failed.
+    bool Close() {
+        for (std::size_t i = 0; i < writers_.size() && i < failedIndex_; ++i) {
+            if (i != stdoutIndex_ && !writers_[i].Finish()) Fail(i);
+        }
+        // Gathered before the writers move into the commit.
+        const std::vector<std::string> backups = StaleBackups();
+        std::optional<files::FilesFailure> failure;
+        if (Failed()) {
+            failure = files::FilesFailure{failedIndex_, writers_[failedIndex_].Failure()};
+        } else {
+            std::vector<files::FileWriter> files;
+            std::vector<std::size_t> indices;
+            for (std::size_t i = 0; i < writers_.size(); ++i) {
+                if (i == stdoutIndex_) continue;
+                files.push_back(std::move(writers_[i]));
+                indices.push_back(i);
+            }
+            failure = files::CommitFiles(files);
+            if (failure) failure->index = indices[failure->index];
+        }
+        // A backup of a killed run is the only copy of a file's old content: name it.
+        for (const std::string& backup : backups) {
+            env_.err << Text(TextId::StaleBackupFound, env_.language) << " "
+                     << EscapedForTerminal(backup) << "\n";
+        }
+        if (!failure) return true;
+        PrintError(env_.err, files::WriteFailureMessage(paths_[failure->index], failure->failure,
+                                                        env_.language));
+        return false;
+    }
+
+  private:
+    bool Failed() const { return failedIndex_ != kNone; }
+    void Fail(std::size_t index) { failedIndex_ = std::min(failedIndex_, index); }
+
+    // Those of the files up to the failed one: the files after it count as not tried.
+    std::vector<std::string> StaleBackups() const {
+        std::vector<std::string> backups;
+        for (std::size_t i = 0; i < writers_.size() && i <= failedIndex_; ++i) {
+            const auto& found = writers_[i].StaleBackups();
+            backups.insert(backups.end(), found.begin(), found.end());
+        }
+        std::sort(backups.begin(), backups.end());
+        backups.erase(std::unique(backups.begin(), backups.end()), backups.end());
+        return backups;
+    }
+
+    const CliEnv& env_;
+    std::vector<files::FileWriter> writers_;
+    std::vector<std::string> paths_;
+    std::size_t stdoutIndex_ = kNone;
+    std::size_t failedIndex_ = kNone;
+};
+
 int RunHolidays(const CliEnv& env, const HolidaysOptions& options) {
     const YearRange years = ParseYearsArgument(options.year, env.language);
     const auto listOf = [&](int year) {
@@ -81,7 +185,6 @@ int RunHolidays(const CliEnv& env, const HolidaysOptions& options) {
     if (toStdout > 1 || (toStdout == 1 && options.json)) {
         throw BadInput(TextS(kOneStandardOutputText, env.language));
     }
-    std::string stdoutBytes;
 
     for (const FileOption* file : {&options.hol, &options.txt, &options.ics}) {
         if (file->Given() && file->path.empty()) {
@@ -94,62 +197,47 @@ int RunHolidays(const CliEnv& env, const HolidaysOptions& options) {
                            " (./" + file->path + ")");
         }
     }
-    if (options.hol.Given() || options.txt.Given() || options.ics.Given()) {
-        // One file holds every year of a range.
-        std::vector<HolidayListRow> rows;
+    HolidayExports exports(env, options);
+    if (!exports.Open()) {
+        exports.Close();  // reports the failure; no target is touched
+        return kExitFailed;
+    }
+    // Numbers of the outputs in the order they were given to HolidayExports.
+    std::size_t next = 0;
+    const auto numberOf = [&next](const FileOption& file) { return file.Given() ? next++ : kNone; };
+    const std::size_t hol = numberOf(options.hol);
+    const std::size_t txt = numberOf(options.txt);
+    const std::size_t ics = numberOf(options.ics);
+    const TextFileEncoding encoding =
+        options.encoding == "utf-8" ? TextFileEncoding::Utf8 : TextFileEncoding::Windows1252;
+    const bool listing = toStdout == 0;
+
+    if (options.hol.Given()) {
+        // The head line counts the rows of every year: a pass that only counts.
+        std::size_t rowCount = 0;
         for (int year = years.from; year <= years.to; ++year) {
-            std::vector<HolidayListRow> yearRows = listOf(year).rows;
-            std::move(yearRows.begin(), yearRows.end(), std::back_inserter(rows));
+            rowCount += HolidayListRowCount(year, env.language, options.law);
         }
+        exports.Write(hol, CalendarImportHeadBytes(rowCount, env.language));
+    }
+    if (options.ics.Given()) {
+        // One file holds every year of a range.
         const std::string period =
             years.from == years.to ? std::to_string(years.from)
                                    : std::to_string(years.from) + "-" + std::to_string(years.to);
-        std::vector<files::FileContent> outputs;
-        if (options.hol.Given()) {
-            outputs.push_back({options.hol.path, CalendarImportFileBytes(rows, env.language)});
-        }
-        if (options.txt.Given()) {
-            const TextFileEncoding encoding = options.encoding == "utf-8"
-                                                  ? TextFileEncoding::Utf8
-                                                  : TextFileEncoding::Windows1252;
-            outputs.push_back({options.txt.path, HolidayListFileBytes(rows, encoding)});
-        }
-        if (options.ics.Given()) {
-            outputs.push_back(
-                {options.ics.path, BuildICalendar(rows, period, env.language, env.utcStamp)});
-        }
-        // "-" goes to standard output; the files are written all or none.
-        const auto printed = std::find_if(outputs.begin(), outputs.end(),
-                                          [](const auto& o) { return o.path == kStandardOutput; });
-        if (printed != outputs.end()) {
-            stdoutBytes = std::move(printed->bytes);
-            outputs.erase(printed);
-        }
-        std::vector<std::string> backups;
-        const auto failed = files::WriteFiles(outputs, &backups);
-        // A backup of a killed run is the only copy of a file's old content: name it.
-        std::sort(backups.begin(), backups.end());
-        backups.erase(std::unique(backups.begin(), backups.end()), backups.end());
-        for (const std::string& backup : backups) {
-            env.err << Text(TextId::StaleBackupFound, env.language) << " "
-                    << EscapedForTerminal(backup) << "\n";
-        }
-        if (failed) {
-            PrintError(env.err, files::WriteFailureMessage(outputs[failed->index].path,
-                                                           failed->failure, env.language));
-            return kExitFailed;
-        }
+        exports.Write(ics, HolidayICalendarBegin(period, env.language));
     }
-
-    if (toStdout == 1) {
-        env.out << stdoutBytes;
-        return kExitOk;
-    }
-
-    // Year by year, so a range of thousands of years is never held whole.
-    if (options.json && years.isRange) env.out << "[\n";
+    if (listing && options.json && years.isRange) env.out << "[\n";
     for (int year = years.from; year <= years.to; ++year) {
         const HolidayList list = listOf(year);
+        if (options.hol.Given()) exports.Write(hol, CalendarImportRowBytes(list.rows));
+        if (options.txt.Given()) {
+            exports.Write(txt, EncodeTextFile(HolidayListText(list.rows), encoding));
+        }
+        if (options.ics.Given()) {
+            exports.Write(ics, HolidayICalendarEvents(list.rows, env.language, env.utcStamp));
+        }
+        if (!listing) continue;
         if (!options.json) {
             for (const HolidayListRow& row : list.rows) env.out << HolidayRowText(row) << "\n";
         } else if (!years.isRange) {
@@ -159,7 +247,10 @@ int RunHolidays(const CliEnv& env, const HolidaysOptions& options) {
             env.out << (year < years.to ? ",\n" : "\n]\n");
         }
     }
-    return kExitOk;
+    if (options.hol.Given()) exports.Write(hol, CalendarImportTailBytes());
+    if (options.txt.Given()) exports.Write(txt, EncodeTextFile("\r\n", encoding));
+    if (options.ics.Given()) exports.Write(ics, ICalendarEnd());
+    return exports.Close() ? kExitOk : kExitFailed;
 }
 
 }  // namespace

@@ -322,6 +322,10 @@ std::optional<FilesFailure> WriteFiles(const std::vector<FileContent>& files,
         }
         if (!staged) return FilesFailure{i, writer.Failure()};
     }
+    return CommitFiles(writers);
+}
+
+std::optional<FilesFailure> CommitFiles(std::vector<FileWriter>& writers) {
     // An interrupt waits until every file is in place, or none: all or none holds for it too.
     const HeldSignals held;
     for (std::size_t i = 0; i < writers.size(); ++i) {

@@ -110,4 +110,9 @@ struct FilesFailure {
 std::optional<FilesFailure> WriteFiles(const std::vector<FileContent>& files,
                                        std::vector<std::string>* staleBackups = nullptr);
 
+// The commit of WriteFiles for writers that were written by the caller (streamed) and all
+// finished: every target is put in place, or none; when one fails, targets this call
+// created are removed again.
+std::optional<FilesFailure> CommitFiles(std::vector<FileWriter>& writers);
+
 }  // namespace qw::files

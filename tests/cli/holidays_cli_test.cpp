@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "cli_run.h"
 #include "engine/holidayviews/holiday_list.h"
 #include "engine/holidayviews/holiday_list_export.h"
+#include "engine/holidayviews/icalendar_export.h"
 
 namespace qw::cli {
 namespace {
@@ -101,6 +103,82 @@ TEST(HolidaysCli, WritesTheFilesByteForByte) {
     EXPECT_EQ(ReadBytes(hol), CalendarImportFileBytes(list.rows, Language::German));
     EXPECT_EQ(ReadBytes(txt), HolidayListFileBytes(list.rows));
     EXPECT_EQ(dir.Entries(), 2u);  // no temporary file left behind
+}
+
+// The files of a range are written year by year; they hold the same bytes as the files
+// made from all rows at once, also when one of them goes to standard output.
+TEST(HolidaysCli, FilesOfARangeAreTheFilesOfAllItsRows) {
+    const struct {
+        std::vector<std::string> options;
+        Language language;
+        bool law;
+        TextFileEncoding encoding;
+    } cases[] = {
+        {{"--lang", "de"}, Language::German, false, TextFileEncoding::Windows1252},
+        {{"--lang", "en", "--encoding", "utf-8"}, Language::English, false, TextFileEncoding::Utf8},
+        {{"--lang", "de", "--law"}, Language::German, true, TextFileEncoding::Windows1252},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.back());
+        std::vector<HolidayListRow> rows;
+        for (int year = 2018; year <= 2020; ++year) {
+            const HolidayList list = FillHolidayList(year, c.language, 0, c.law);
+            rows.insert(rows.end(), list.rows.begin(), list.rows.end());
+        }
+        const std::string hol = CalendarImportFileBytes(rows, c.language);
+        const std::string txt = HolidayListFileBytes(rows, c.encoding);
+        const std::string ics = BuildICalendar(rows, "2018-2020", c.language, "20250615T000000Z");
+
+        TempDir dir;
+        const fs::path holFile = dir.Path() / "a.hol", txtFile = dir.Path() / "a.txt",
+                       icsFile = dir.Path() / "a.ics";
+        std::vector<std::string> args = {"holidays", "2018..2020", "--today", "15.06.2025"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        std::vector<std::string> all = args;
+        all.insert(all.end(), {"--hol", holFile.string(), "--txt", txtFile.string(), "--ics",
+                               icsFile.string()});
+        const CliResult written = RunArgs(all);
+        ASSERT_EQ(written.status, 0) << written.err;
+        EXPECT_EQ(ReadBytes(holFile), hol);
+        EXPECT_EQ(ReadBytes(txtFile), txt);
+        EXPECT_EQ(ReadBytes(icsFile), ics);
+        EXPECT_EQ(dir.Entries(), 3u);
+
+        for (const auto& [option, bytes] :
+             {std::pair{"--hol", &hol}, std::pair{"--txt", &txt}, std::pair{"--ics", &ics}}) {
+            // Printed alone, and beside a file written at the same time.
+            std::vector<std::string> printed = args;
+            printed.insert(printed.end(), {option, "-"});
+            if (std::string_view(option) != "--hol") {
+                printed.insert(printed.end(), {"--hol", holFile.string()});
+            }
+            const CliResult r = RunArgs(printed);
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(r.out, *bytes) << option;
+        }
+    }
+}
+
+// A file that fails while the others are being written (here: over the size limit)
+// replaces none of them and leaves no staging file behind.
+TEST(HolidaysCli, AFileThatFailsMidwayReplacesNoneOfTheOthers) {
+    TempDir dir;
+    const fs::path hol = dir.Path() / "a.hol", txt = dir.Path() / "a.txt",
+                   ics = dir.Path() / "a.ics";
+    std::ofstream(txt) << "old content";
+    // 1 MB: the .hol and .txt files of the century fit, its .ics file (about 1.7 MB) does not.
+    const std::string command = "ulimit -f 1024; trap '' XFSZ; " + std::string(QW_CLI_BINARY) +
+                                " --lang en holidays 2000..2099 --hol '" + hol.string() +
+                                "' --txt '" + txt.string() + "' --ics '" + ics.string() +
+                                "' > /dev/null 2> '" + (dir.Path() / "err").string() + "'";
+    const int status = std::system(("bash -c \"" + command + "\"").c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    const std::string err = ReadBytes(dir.Path() / "err");
+    EXPECT_NE(err.find(ics.string()), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(hol));
+    EXPECT_FALSE(fs::exists(ics));
+    EXPECT_TRUE(ReadBytes(txt) == "old content");
+    EXPECT_EQ(dir.Entries(), 2u);  // a.txt and err
 }
 
 // --law adds the days off by law the list has no row for.

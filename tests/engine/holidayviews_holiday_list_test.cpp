@@ -345,5 +345,18 @@ TEST(HolidayViewsList, LawRowsAddWhatTheCatalogueLacks) {
     }
 }
 
+// The count line of a file of many years is written from this count before any row: it
+// must agree with the list in every year (row 12 before 1950, one to three Fridays the
+// 13th, the law's rows and the list's own Easter before 500).
+TEST(HolidayViewsList, RowCountWithoutFormattingAgreesWithTheList) {
+    for (const bool law : {false, true}) {
+        for (int year = 100; year <= 9999; ++year) {
+            ASSERT_EQ(HolidayListRowCount(year, Language::German, law),
+                      FillHolidayList(year, Language::German, 0, law).rows.size())
+                << year << (law ? " with the law's rows" : "");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qw

@@ -50,6 +50,33 @@ void AddFriday13Rows(int year, Language language, std::vector<HolidayListRow>& r
     }
 }
 
+std::size_t HolidayListRowCount(int year, Language language, bool lawRows) {
+    std::vector<HolidayEntry> entries;
+    GetHolidayCatalogue(year, language, entries);
+    const std::vector<Day> fridays = Friday13Days(year);
+    if (!lawRows) {
+        return fridays.size() + static_cast<std::size_t>(std::count_if(
+                                    entries.begin(), entries.end(), [](const HolidayEntry& e) {
+                                        return e.name != kDeletedHolidayName;
+                                    }));
+    }
+    // The law's rows depend on the days and names of the others only: those are enough.
+    std::vector<HolidayListRow> rows;
+    for (HolidayEntry& entry : entries) {
+        if (entry.name == kDeletedHolidayName) continue;
+        HolidayListRow& row = rows.emplace_back();
+        row.date = entry.date;
+        row.name = std::move(entry.name);
+    }
+    for (const Day day : fridays) {
+        HolidayListRow& row = rows.emplace_back();
+        row.date = day;
+        row.name = kFriday13Name;
+    }
+    AddLawOnlyRows(year, language, rows);
+    return rows.size();
+}
+
 std::string HolidayCountCaption(std::size_t rowCount, Language language) {
     return std::to_string(rowCount) + " " + TextS(kCountText, language);
 }

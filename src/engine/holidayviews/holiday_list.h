@@ -59,6 +59,9 @@ void AddFriday13Rows(int year, Language language, std::vector<HolidayListRow>& r
 // The list of `year`; `today` decides the green row and the note on today's entry.
 // `lawRows` adds the statutory holidays of the year's law that the catalogue lacks.
 HolidayList FillHolidayList(int year, Language language, Day today, bool lawRows = false);
+// The number of rows FillHolidayList gives for `year`, without formatting them (the count
+// line of a file of many years is written before its rows).
+std::size_t HolidayListRowCount(int year, Language language, bool lawRows = false);
 // "<rows> deutsche Feiertage berücksichtigt!"
 std::string HolidayCountCaption(std::size_t rowCount, Language language);
 // The holiday list handles the years the calendar can show.

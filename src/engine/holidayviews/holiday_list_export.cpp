@@ -30,11 +30,18 @@ std::string HolidayListFileBytes(const std::vector<HolidayListRow>& rows,
     return EncodeTextFile(HolidayListText(rows) + kCrLf, encoding);
 }
 
-std::string CalendarImportText(const std::vector<HolidayListRow>& rows, Language language) {
+namespace {
+
+std::string CalendarImportHead(std::size_t rowCount, Language language) {
     std::string text = TextS(kImportHeaderText, language);
     text += ' ';
-    text += std::to_string(rows.size());
+    text += std::to_string(rowCount);
     text += kCrLf;
+    return text;
+}
+
+std::string CalendarImportLines(const std::vector<HolidayListRow>& rows) {
+    std::string text;
     for (const HolidayListRow& row : rows) {
         std::string name = row.name;
         std::replace(name.begin(), name.end(), '/', '-');
@@ -49,8 +56,26 @@ std::string CalendarImportText(const std::vector<HolidayListRow>& rows, Language
     return text;
 }
 
+}  // namespace
+
+std::string CalendarImportText(const std::vector<HolidayListRow>& rows, Language language) {
+    return CalendarImportHead(rows.size(), language) + CalendarImportLines(rows);
+}
+
 std::string CalendarImportFileBytes(const std::vector<HolidayListRow>& rows, Language language) {
     return ToWindows1252(CalendarImportText(rows, language) + kCrLf);
+}
+
+std::string CalendarImportHeadBytes(std::size_t rowCount, Language language) {
+    return ToWindows1252(CalendarImportHead(rowCount, language));
+}
+
+std::string CalendarImportRowBytes(const std::vector<HolidayListRow>& rows) {
+    return ToWindows1252(CalendarImportLines(rows));
+}
+
+std::string CalendarImportTailBytes() {
+    return kCrLf;
 }
 
 }  // namespace qw

@@ -2,6 +2,7 @@
 // The holiday list as text: clipboard text, the .txt file and the Outlook .hol import
 // file. All read the rows in the order given (the order the list shows).
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,12 @@ std::string HolidayListFileBytes(const std::vector<HolidayListRow>& rows,
 std::string CalendarImportText(const std::vector<HolidayListRow>& rows, Language language);
 // The .hol file: CalendarImportText and one more CRLF, as Windows-1252 bytes.
 std::string CalendarImportFileBytes(const std::vector<HolidayListRow>& rows, Language language);
+
+// The .hol file in pieces, for files of many years written year by year: the head line
+// with the count of all rows, the lines of some rows, and the closing CRLF; together
+// they are CalendarImportFileBytes of all rows (Windows-1252).
+std::string CalendarImportHeadBytes(std::size_t rowCount, Language language);
+std::string CalendarImportRowBytes(const std::vector<HolidayListRow>& rows);
+std::string CalendarImportTailBytes();
 
 }  // namespace qw

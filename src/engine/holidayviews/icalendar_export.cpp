@@ -123,19 +123,27 @@ std::string BuildICalendar(const std::vector<HolidayListRow>& rows, int year, La
 
 std::string BuildICalendar(const std::vector<HolidayListRow>& rows, std::string_view period,
                            Language language, std::string_view dtstamp) {
+    return HolidayICalendarBegin(period, language) +
+           HolidayICalendarEvents(rows, language, dtstamp) + ICalendarEnd();
+}
+
+std::string HolidayICalendarBegin(std::string_view period, Language language) {
+    return ICalendarBegin(
+        std::string(Text(TextId::TabHolidays, language)) + " " + std::string(period), language);
+}
+
+std::string HolidayICalendarEvents(const std::vector<HolidayListRow>& rows, Language language,
+                                   std::string_view dtstamp) {
     const bool german = language == Language::German;
     const std::string_view statutory = StatutoryHolidayCategory(language);
     const std::string_view observance = german ? "Gedenk- und Aktionstag" : "Observance";
     std::string out;
-    out.reserve(rows.size() * 320 + 256);
-    out += ICalendarBegin(
-        std::string(Text(TextId::TabHolidays, language)) + " " + std::string(period), language);
+    out.reserve(rows.size() * 320);
     for (const HolidayListRow& row : rows) {
         out += ICalendarEvent({row.date, ICalendarUid(row.date, row.name), row.name, row.remark,
                                IsStatutoryRemark(row.remark) ? statutory : observance},
                               dtstamp);
     }
-    out += ICalendarEnd();
     return out;
 }
 

@@ -22,6 +22,12 @@ std::string BuildICalendar(const std::vector<HolidayListRow>& rows, int year, La
 std::string BuildICalendar(const std::vector<HolidayListRow>& rows, std::string_view period,
                            Language language, std::string_view dtstamp);
 
+// The same in pieces, for files of many years written year by year: the begin with the
+// calendar's name, the events of some rows, then ICalendarEnd.
+std::string HolidayICalendarBegin(std::string_view period, Language language);
+std::string HolidayICalendarEvents(const std::vector<HolidayListRow>& rows, Language language,
+                                   std::string_view dtstamp);
+
 // BEGIN:VCALENDAR and the calendar's properties, up to the first event.
 std::string ICalendarBegin(std::string_view calendarName, Language language);
 
