@@ -41,6 +41,14 @@ std::string ToWindows1252(std::string_view utf8) {
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
+        // Runs of ASCII, most of any text, are copied whole.
+        std::size_t ascii = i;
+        while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+        if (ascii > i) {
+            out.append(utf8.substr(i, ascii - i));
+            i = ascii;
+            continue;
+        }
         const auto lead = static_cast<unsigned char>(utf8[i]);
         std::size_t length = 0;
         char32_t cp = 0;

@@ -34,8 +34,50 @@ std::uint64_t Fnv1a(std::string_view text) {
     return hash;
 }
 
+// Folds straight into `out`: an export of thousands of years makes millions of lines.
 void AddLine(std::string& out, std::string_view line) {
-    out += FoldICalendarLine(line);
+    std::size_t limit = kMaxLineOctets;  // the first line has no leading blank
+    std::size_t start = 0;
+    while (line.size() - start > limit) {
+        std::size_t cut = start + limit;
+        while (cut > start && IsUtf8Continuation(line[cut])) --cut;
+        out.append(line.substr(start, cut - start));
+        out += "\r\n ";
+        start = cut;
+        limit = kMaxLineOctets - 1;
+    }
+    out.append(line.substr(start));
+    out += "\r\n";
+}
+
+// A property line "NAME:value" without building it first.
+void AddProperty(std::string& out, std::string_view name, std::string_view value) {
+    if (name.size() + value.size() <= kMaxLineOctets) {
+        out.append(name);
+        out.append(value);
+        out += "\r\n";
+        return;
+    }
+    AddLine(out, std::string(name).append(value));
+}
+
+void AppendICalendarEvent(std::string& out, const ICalendarDay& day, std::string_view dtstamp) {
+    AddProperty(out, "BEGIN:", "VEVENT");
+    AddProperty(out, "UID:", day.uid);
+    AddProperty(out, "DTSTAMP:", dtstamp);
+    AddProperty(out, "DTSTART;VALUE=DATE:", FormatDate(day.date, "yyyymmdd"));
+    // The day after 31.12.9999 has no date; an all-day event without an end lasts one
+    // day all the same.
+    if (day.date < kMaxDay) {
+        AddProperty(out, "DTEND;VALUE=DATE:", FormatDate(day.date + 1, "yyyymmdd"));
+    }
+    AddProperty(out, "SUMMARY:", EscapeICalendarText(day.summary));
+    if (!day.description.empty()) {
+        AddProperty(out, "DESCRIPTION:", EscapeICalendarText(day.description));
+    }
+    AddProperty(out, "CATEGORIES:", EscapeICalendarText(day.category));
+    AddProperty(out, "TRANSP:", "TRANSPARENT");
+    AddProperty(out, "END:", "VEVENT");
 }
 
 }  // namespace
@@ -72,18 +114,7 @@ std::string EscapeICalendarText(std::string_view text) {
 std::string FoldICalendarLine(std::string_view line) {
     std::string out;
     out.reserve(line.size() + line.size() / 70 * 3 + 2);
-    std::size_t limit = kMaxLineOctets;  // the first line has no leading blank
-    std::size_t start = 0;
-    while (line.size() - start > limit) {
-        std::size_t cut = start + limit;
-        while (cut > start && IsUtf8Continuation(line[cut])) --cut;
-        out.append(line.substr(start, cut - start));
-        out += "\r\n ";
-        start = cut;
-        limit = kMaxLineOctets - 1;
-    }
-    out.append(line.substr(start));
-    out += "\r\n";
+    AddLine(out, line);
     return out;
 }
 
@@ -140,30 +171,17 @@ std::string HolidayICalendarEvents(const std::vector<HolidayListRow>& rows, Lang
     std::string out;
     out.reserve(rows.size() * 320);
     for (const HolidayListRow& row : rows) {
-        out += ICalendarEvent({row.date, ICalendarUid(row.date, row.name), row.name, row.remark,
-                               IsStatutoryRemark(row.remark) ? statutory : observance},
-                              dtstamp);
+        AppendICalendarEvent(out,
+                             {row.date, ICalendarUid(row.date, row.name), row.name, row.remark,
+                              IsStatutoryRemark(row.remark) ? statutory : observance},
+                             dtstamp);
     }
     return out;
 }
 
 std::string ICalendarEvent(const ICalendarDay& day, std::string_view dtstamp) {
     std::string out;
-    AddLine(out, "BEGIN:VEVENT");
-    AddLine(out, "UID:" + day.uid);
-    AddLine(out, "DTSTAMP:" + std::string(dtstamp));
-    AddLine(out, "DTSTART;VALUE=DATE:" + FormatDate(day.date, "yyyymmdd"));
-    // The day after 31.12.9999 has no date; an all-day event without an end lasts one
-    // day all the same.
-    if (day.date < kMaxDay)
-        AddLine(out, "DTEND;VALUE=DATE:" + FormatDate(day.date + 1, "yyyymmdd"));
-    AddLine(out, "SUMMARY:" + EscapeICalendarText(day.summary));
-    if (!day.description.empty()) {
-        AddLine(out, "DESCRIPTION:" + EscapeICalendarText(day.description));
-    }
-    AddLine(out, "CATEGORIES:" + EscapeICalendarText(day.category));
-    AddLine(out, "TRANSP:TRANSPARENT");
-    AddLine(out, "END:VEVENT");
+    AppendICalendarEvent(out, day, dtstamp);
     return out;
 }
 
