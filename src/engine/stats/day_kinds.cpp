@@ -28,16 +28,17 @@ std::vector<DayKind> DayKindsOf(Day first, Day last, const HolidayPlace& place,
     }
     const WorkingPattern* pattern = options.Pattern();
     if (pattern == nullptr) return kinds;
-    const auto mark = [&](Day a, Day b, DayKind kind) {
-        for (Day d = std::max(a, first), end = std::min(b, last); d <= end; ++d) {
-            if (at(d) == DayKind::Workday) at(d) = kind;
-        }
+    const auto mark = [&](DayKind kind) {
+        return [&at, kind](Day a, Day b) {
+            for (Day d = a; d <= b; ++d) {
+                if (at(d) == DayKind::Workday) at(d) = kind;
+            }
+        };
     };
-    // Closing first: it outranks an absence on the same day.
-    for (const DayRange& r : pattern->Closing()) mark(r.first, r.last, DayKind::Closing);
-    for (const NamedSegment& s : pattern->Absences()) {
-        mark(s.days.first, s.days.last, DayKind::Absence);
-    }
+    // Closing first: it outranks an absence on the same day. Only the ranges that meet
+    // first..last are looked at, so a year of a long absence file costs its own days.
+    ForEachPieceIn(pattern->Closing(), first, last, mark(DayKind::Closing));
+    ForEachPieceIn(pattern->Absences(), first, last, mark(DayKind::Absence));
     for (const Day d : pattern->HalfDayDatesIn(first, last)) {
         if (at(d) == DayKind::Workday) at(d) = DayKind::HalfDay;
     }

@@ -60,17 +60,6 @@ std::int64_t WeekWorkdays(Day first, Day last, const HolidayPlace& place, Weekda
     return workdays;
 }
 
-// The segments (sorted, disjoint) that meet first..last, each cut to it.
-template <typename Segment, typename DaysOf, typename Visit>
-void ForEachPiece(const std::vector<Segment>& segments, Day first, Day last, DaysOf daysOf,
-                  Visit visit) {
-    auto it = std::lower_bound(segments.begin(), segments.end(), first,
-                               [&](const Segment& s, Day day) { return daysOf(s).last < day; });
-    for (; it != segments.end() && daysOf(*it).first <= last; ++it) {
-        visit(std::max(first, daysOf(*it).first), std::min(last, daysOf(*it).last));
-    }
-}
-
 // The person's own days of first..last: closing and absence days leave the working days,
 // home-office and half days are counted among them.
 void AddPatternDays(Day first, Day last, const HolidayPlace& place, const CountOptions& options,
@@ -78,14 +67,12 @@ void AddPatternDays(Day first, Day last, const HolidayPlace& place, const CountO
     const WorkingPattern* pattern = options.Pattern();
     if (pattern == nullptr || last < first) return;
     const WeekdaySet week = WorkingWeek(options);
-    const auto range = [](const DayRange& r) { return r; };
-    const auto segment = [](const NamedSegment& s) { return s.days; };
-    ForEachPiece(pattern->Closing(), first, last, range,
-                 [&](Day a, Day b) { counts.closingDays += WeekWorkdays(a, b, place, week); });
-    ForEachPiece(pattern->Absences(), first, last, segment,
-                 [&](Day a, Day b) { counts.absenceDays += WeekWorkdays(a, b, place, week); });
-    ForEachPiece(pattern->HomeOffice(), first, last, segment,
-                 [&](Day a, Day b) { counts.homeOfficeDays += WeekWorkdays(a, b, place, week); });
+    ForEachPieceIn(pattern->Closing(), first, last,
+                   [&](Day a, Day b) { counts.closingDays += WeekWorkdays(a, b, place, week); });
+    ForEachPieceIn(pattern->Absences(), first, last,
+                   [&](Day a, Day b) { counts.absenceDays += WeekWorkdays(a, b, place, week); });
+    ForEachPieceIn(pattern->HomeOffice(), first, last,
+                   [&](Day a, Day b) { counts.homeOfficeDays += WeekWorkdays(a, b, place, week); });
     counts.workdays -= counts.closingDays + counts.absenceDays;
     int year = 0;
     YearHolidays holidays;

@@ -4,6 +4,7 @@
 // days, the calendar and the leave planner ask it what kind of day a day is. Without one,
 // the difference tab's week holds: Monday to Friday, or to Saturday with the six-day week.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -136,6 +137,25 @@ class WorkingPattern {
     std::vector<NamedSegment> absences_;
     std::vector<NamedSegment> homeOffice_;
 };
+
+// The days of a range or of a named segment.
+constexpr const DayRange& DaysOf(const DayRange& r) {
+    return r;
+}
+inline const DayRange& DaysOf(const NamedSegment& s) {
+    return s.days;
+}
+
+// Visits, in order, the part inside first..last of each range of `segments` (sorted and
+// disjoint) that meets it, as visit(from, to); the ranges before it are skipped by halving.
+template <typename Segment, typename Visit>
+void ForEachPieceIn(const std::vector<Segment>& segments, Day first, Day last, Visit visit) {
+    auto it = std::lower_bound(segments.begin(), segments.end(), first,
+                               [](const Segment& s, Day day) { return DaysOf(s).last < day; });
+    for (; it != segments.end() && DaysOf(*it).first <= last; ++it) {
+        visit(std::max(first, DaysOf(*it).first), std::min(last, DaysOf(*it).last));
+    }
+}
 
 // The kind of day `d` given its weekday rule and whether it is a statutory holiday.
 // `pattern` may be null (no days of the person's own).

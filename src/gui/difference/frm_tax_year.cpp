@@ -14,23 +14,11 @@
 #include "gui/common/dialogs.h"
 #include "gui/common/filtered_line_edit.h"
 #include "gui/common/picture_icons.h"
+#include "gui/common/report_table.h"
 #include "gui/common/window_placement.h"
 
 namespace qw::gui {
 namespace {
-
-QTreeWidget* MakeTable(QWidget* parent, const char* name) {
-    auto* list = new QTreeWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setAllColumnsShowFocus(true);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->header()->setSectionsClickable(false);
-    return list;
-}
 
 FilteredLineEdit* MakeNumberField(QWidget* parent, const char* name) {
     auto* field = new FilteredLineEdit(QString(), parent);
@@ -38,16 +26,6 @@ FilteredLineEdit* MakeNumberField(QWidget* parent, const char* name) {
     field->SetMaxTypedLength(4);
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
     return field;
-}
-
-// Digits only, at most four; nullopt otherwise. Blanks around a pasted number are dropped.
-std::optional<int> FieldNumber(const FilteredLineEdit* field) {
-    const QString text = field->text().trimmed();
-    if (text.isEmpty() || text.size() > 4) return std::nullopt;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-    }
-    return text.toInt();
 }
 
 QTreeWidgetItem* AddRow(QTreeWidget* list, const std::vector<std::string>& cells) {
@@ -94,11 +72,11 @@ FrmTaxYear::FrmTaxYear(SaveDialogMemory& saveMemory, QWidget* parent)
     lblTaxNote = new QLabel(this);
     lblTaxNote->setObjectName(QStringLiteral("lblTaxNote"));
     lblTaxNote->setWordWrap(true);
-    lvwTaxTotals = MakeTable(this, "lvwTaxTotals");
+    lvwTaxTotals = MakeReportTable(this, "lvwTaxTotals");
     lvwTaxTotals->setHeaderHidden(true);
     lvwTaxTotals->setColumnCount(2);
     lvwTaxTotals->header()->setStretchLastSection(true);
-    lvwTaxMonths = MakeTable(this, "lvwTaxMonths");
+    lvwTaxMonths = MakeReportTable(this, "lvwTaxMonths");
     lvwTaxMonths->header()->setStretchLastSection(false);
     lblTaxSources = new QLabel(this);
     lblTaxSources->setObjectName(QStringLiteral("lblTaxSources"));
@@ -217,14 +195,14 @@ void FrmTaxYear::Refuse(const QString& message, FilteredLineEdit* field) {
 }
 
 void FrmTaxYear::Calculate() {
-    const auto year = FieldNumber(txtTaxYear);
+    const auto year = SmallNumber(txtTaxYear->text(), 4);
     if (!year || !IsTaxYear(*year)) {
         Refuse(T(TextId::TaxYearRange).arg(FirstHomeOfficeYear()), txtTaxYear);
         return;
     }
     std::optional<int> km;
     if (!txtTaxKm->text().trimmed().isEmpty()) {
-        km = FieldNumber(txtTaxKm);
+        km = SmallNumber(txtTaxKm->text(), 4);
         if (!km || *km < kMinDistanceKm || *km > kMaxDistanceKm) {
             Refuse(T(TextId::TaxKmRange), txtTaxKm);
             return;

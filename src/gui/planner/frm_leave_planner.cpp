@@ -17,6 +17,7 @@
 #include "gui/common/clipboard.h"
 #include "gui/common/dialogs.h"
 #include "gui/common/picture_icons.h"
+#include "gui/common/report_table.h"
 #include "gui/common/window_placement.h"
 
 namespace qw::gui {
@@ -26,16 +27,8 @@ constexpr int kRunIndexRole = Qt::UserRole;
 constexpr int kTotalsRow = -1;
 
 QTreeWidget* MakeRunList(QWidget* parent, const char* name) {
-    auto* list = new QTreeWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setAllColumnsShowFocus(true);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QTreeWidget* list = MakeReportTable(parent, name);
     list->header()->setStretchLastSection(true);
-    list->header()->setSectionsClickable(false);
     return list;
 }
 
@@ -55,16 +48,6 @@ void SizeColumns(QTreeWidget* list) {
     for (int column = 0; column + 1 < list->columnCount(); ++column) {
         list->resizeColumnToContents(column);
     }
-}
-
-// Digits only, at most `maxDigits` of them; nullopt otherwise.
-std::optional<int> SmallNumber(const QString& text, int maxDigits) {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || trimmed.size() > maxDigits) return std::nullopt;
-    for (const QChar c : trimmed) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-    }
-    return trimmed.toInt();
 }
 
 }  // namespace
