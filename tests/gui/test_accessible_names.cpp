@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "gui/difference/frm_tax_year.h"
 #include "gui/difference/frm_working_week.h"
 #include "gui/main_window_fixture.h"
 
@@ -153,20 +154,43 @@ class TestAccessibleNames : public QObject {
             QCOMPARE(AnnouncedName(Find<QCheckBox>(dialog, "chkWeekDo")),
                      language == qw::Language::German ? QStringLiteral("Donnerstag")
                                                       : QStringLiteral("Thursday"));
-            QMap<QString, QString> owners;
-            for (QWidget* control : dialog->findChildren<QWidget*>()) {
-                if (!control->isVisibleTo(dialog) || !(control->focusPolicy() & Qt::TabFocus))
-                    continue;
-                const QString name = AnnouncedName(control).trimmed();
-                QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
-                QVERIFY2(!owners.contains(name),
-                         qPrintable(owners.value(name) + QLatin1Char(' ') + control->objectName()));
-                owners.insert(name, control->objectName());
-            }
+            ExpectEveryControlNamedOnce(dialog);
+            if (QTest::currentTestFailed()) return;
             QCOMPARE(AnnouncedName(Find<QPushButton>(dialog, "cmdReloadAbsences")),
                      language == qw::Language::German ? QStringLiteral("Abwesenheiten: Neu laden")
                                                       : QStringLiteral("Absences: Reload"));
             dialog->reject();
+        }
+    }
+
+    // The tax-year and leave-planner windows, opened from their buttons.
+    void theReportWindowsNameEveryControl() {
+        for (const qw::Language language : {qw::Language::German, qw::Language::English}) {
+            SetAppLanguage(language);
+            Started started;
+            QWidget* taxYear = started.tab().ShowTaxYearWindow();
+            ExpectEveryControlNamedOnce(taxYear);
+            if (QTest::currentTestFailed()) return;
+            started.window->Tabs()->setCurrentIndex(qw::gui::FrmMain::kCalendarTab);
+            QTest::mouseClick(Find<QPushButton>(started.window.get(), "cmdPlanLeave"),
+                              Qt::LeftButton);
+            ExpectEveryControlNamedOnce(Find<QWidget>(started.window.get(), "frmLeavePlanner"));
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
+  private:
+    // Every control Tab reaches in `window` is announced by a name of its own.
+    static void ExpectEveryControlNamedOnce(QWidget* window) {
+        QVERIFY(window != nullptr);
+        QMap<QString, QString> owners;
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(window) || !(control->focusPolicy() & Qt::TabFocus)) continue;
+            const QString name = AnnouncedName(control).trimmed();
+            QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(!owners.contains(name),
+                     qPrintable(owners.value(name) + QLatin1Char(' ') + control->objectName()));
+            owners.insert(name, control->objectName());
         }
     }
 };

@@ -166,6 +166,9 @@ void FrmLeavePlanner::ApplyCaptions() {
     chkPlanOnlySchoolHolidays->setText(T(TextId::PlanOnlySchoolHolidays));
     lblPlanResult->setText(T(TextId::PlanBestPlan));
     lblBestSingle->setText(T(TextId::PlanBestSingle));
+    // The lists are announced by the captions above them.
+    lvwPlanRuns->setAccessibleName(lblPlanResult->text());
+    lvwBestSingle->setAccessibleName(lblBestSingle->text());
     lblPlanHint->setText(T(TextId::PlanSelectRowHint));
     cmdPlanToClipboard->setToolTip(T(TextId::ToClipboard));
     cmdPlanSave->setToolTip(T(TextId::SaveToFile));
