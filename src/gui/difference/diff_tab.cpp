@@ -364,6 +364,7 @@ void DiffTab::UpdateWorkingWeekLine() {
     lblWorkingWeekActive->setText(text);
     lblWorkingWeekActive->setAccessibleName(text);
     lblWorkingWeekActive->setVisible(!text.isEmpty());
+    PackResultFrame(!text.isEmpty());
     // Tab reaches the button, not the line: the button tells what is in force.
     cmdWorkingWeek->setAccessibleDescription(text);
 }

@@ -19,10 +19,12 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace qw::gui {
 
@@ -133,6 +135,9 @@ class DiffTab : public QWidget {
 
     void BuildControls();
     void BuildLayout();
+    // The window's height is fixed: while the working-week line shows, the result frame packs
+    // its rows closer, so its buttons never cover the hierarchical reading.
+    void PackResultFrame(bool withPatternLine);
     void ConnectEvents();
     void FillSelectors();
     // The state selector for the mode chkLawByYear chooses, keeping each mode's last entry.
@@ -230,6 +235,8 @@ class DiffTab : public QWidget {
     QPushButton* cmdDetails = nullptr;
     QPushButton* cmdHistory = nullptr;
     QLabel* lblWorkingWeekActive = nullptr;
+    QVBoxLayout* resultLayout_ = nullptr;
+    QGridLayout* resultNumbers_ = nullptr;
 
     // Options.
     QGroupBox* fraOptions = nullptr;

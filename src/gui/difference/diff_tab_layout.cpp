@@ -247,7 +247,6 @@ void DiffTab::BuildLayout() {
 
     auto* numbers = new QGridLayout();
     numbers->setHorizontalSpacing(6);
-    numbers->setVerticalSpacing(2);
     const std::pair<QLabel*, ResultLineEdit*> left[] = {
         {lblResultYears, txtJahre},     {lblDiffMonths, txtMonate},
         {lblDiffWeeks, txtWeeks},       {lblResultDays, txtErgebnis},
@@ -294,12 +293,13 @@ void DiffTab::BuildLayout() {
     hierarchical->addWidget(cmdHistory);
 
     auto* result = new QVBoxLayout(fraResult);
-    result->setContentsMargins(8, 4, 8, 6);
-    result->setSpacing(4);
     result->addLayout(dates);
     result->addLayout(numbers);
     result->addLayout(hierarchical);
     result->addWidget(lblWorkingWeekActive);
+    resultLayout_ = result;
+    resultNumbers_ = numbers;
+    PackResultFrame(false);
 
     // Options: two columns of tick boxes, then the state.
     auto* options = new QGridLayout(fraOptions);
@@ -405,6 +405,18 @@ void DiffTab::BuildLayout() {
                  cmdTaxYear,
                  cmdCalc,
                  cmdCancel});
+}
+
+void DiffTab::PackResultFrame(bool withPatternLine) {
+    if (withPatternLine) {
+        resultLayout_->setContentsMargins(8, 1, 8, 2);
+        resultLayout_->setSpacing(1);
+        resultNumbers_->setVerticalSpacing(0);
+    } else {
+        resultLayout_->setContentsMargins(8, 4, 8, 6);
+        resultLayout_->setSpacing(4);
+        resultNumbers_->setVerticalSpacing(2);
+    }
 }
 
 void DiffTab::FillSelectors() {
