@@ -50,9 +50,10 @@ void PressOk(FrmWorkingWeek* dialog) {
     QApplication::processEvents();
 }
 
+// The whole line: a long one is shortened with "…" on the screen and whole in its tool tip.
 QString ActiveLine(Started& started) {
     auto* line = Find<QLabel>(&started.tab(), "lblWorkingWeekActive");
-    return line->isVisibleTo(&started.tab()) ? line->text() : QString();
+    return line->isVisibleTo(&started.tab()) ? line->toolTip() : QString();
 }
 
 QString WriteFile(const char* name, const QByteArray& content) {

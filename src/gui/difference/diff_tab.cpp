@@ -25,6 +25,7 @@
 #include "gui/common/clipboard.h"
 #include "gui/common/date_line_edit.h"
 #include "gui/common/dialogs.h"
+#include "gui/common/elided_label.h"
 #include "gui/common/state_entry.h"
 #include "gui/difference/frm_history.h"
 #include "gui/difference/frm_overview_diff.h"
@@ -361,8 +362,7 @@ FrmTaxYear* DiffTab::ShowTaxYearWindow() {
 
 void DiffTab::UpdateWorkingWeekLine() {
     const QString text = workingWeek_.SummaryText();
-    lblWorkingWeekActive->setText(text);
-    lblWorkingWeekActive->setAccessibleName(text);
+    lblWorkingWeekActive->SetFullText(text);
     lblWorkingWeekActive->setVisible(!text.isEmpty());
     PackResultFrame(!text.isEmpty());
     // Tab reaches the button, not the line: the button tells what is in force.

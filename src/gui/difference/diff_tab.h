@@ -29,6 +29,7 @@ class QVBoxLayout;
 namespace qw::gui {
 
 class DateLineEdit;
+class ElidedLabel;
 class FilteredLineEdit;
 class FrmHistory;
 class FrmOverviewDiff;
@@ -234,7 +235,7 @@ class DiffTab : public QWidget {
     QPushButton* cmdShowInCalendar = nullptr;
     QPushButton* cmdDetails = nullptr;
     QPushButton* cmdHistory = nullptr;
-    QLabel* lblWorkingWeekActive = nullptr;
+    ElidedLabel* lblWorkingWeekActive = nullptr;
     QVBoxLayout* resultLayout_ = nullptr;
     QGridLayout* resultNumbers_ = nullptr;
 

@@ -19,6 +19,7 @@
 #include "engine/holidays/state_names.h"
 #include "gui/common/app_context.h"
 #include "gui/common/date_line_edit.h"
+#include "gui/common/elided_label.h"
 #include "gui/common/picture_icons.h"
 #include "gui/common/tab_order.h"
 #include "gui/difference/diff_tab.h"
@@ -127,8 +128,7 @@ void DiffTab::BuildControls() {
     lblFeiertage = Label(fraResult, "lblFeiertage");
     lblBridgingdays = Label(fraResult, "lblBridgingdays");
     // Shown while the person's own working week is in force.
-    lblWorkingWeekActive = Label(fraResult, "lblWorkingWeekActive");
-    lblWorkingWeekActive->setWordWrap(true);
+    lblWorkingWeekActive = Named(new ElidedLabel(fraResult), "lblWorkingWeekActive");
     lblWorkingWeekActive->hide();
     // Each result is announced by its label, not only by the frame's title.
     const std::pair<QLabel*, QLineEdit*> namedResults[] = {
